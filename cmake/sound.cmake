@@ -1,0 +1,2 @@
+# Renders the scores of data/sound/ into ${CONTENT_DIR}/sound/.
+add_custom_target(sounds ALL)
