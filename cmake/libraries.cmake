@@ -13,3 +13,6 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(CHAIN REQUIRED IMPORTED_TARGET libsecp256k1 libcrypto++)
+
+# SDL's feature macros are of no use here, and would keep the engine from using the precompiled headers.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
