@@ -26,7 +26,7 @@ public:
 private:
     template <class>
     friend class Ref;
-    std::shared_ptr<const char> life = std::make_shared<const char>();
+    std::shared_ptr<Tracked* const> life = std::make_shared<Tracked*>(this);
 };
 
 /// Thrown by the use of a Ref that is empty.
@@ -63,10 +63,11 @@ public:
         return *pointer;
     }
 
-    /// The same target as a U; empty when it is not one.
+    /// The same target as a U; empty when it is not one. For this too, T may be only declared.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(Get());
+        const auto target = life.lock();
+        return dynamic_cast<U*>(target ? *target : nullptr);
     }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
@@ -77,7 +78,7 @@ private:
     friend struct std::hash<Ref>;
 
     T* pointer = nullptr;
-    std::weak_ptr<const char> life;
+    std::weak_ptr<Tracked* const> life;
 };
 
 /// Whoever a callback belongs to, usually `this`. The callback is never run once its owner has gone.
