@@ -31,7 +31,7 @@ struct AppConfig {
 class App {
 public:
     /// Throws a DataError when the first scene cannot be loaded.
-    explicit App(AppConfig config);
+    explicit App(const AppConfig& config);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App();
@@ -42,7 +42,7 @@ public:
     static DrawList Compose();
 
 private:
-    void Shutdown();
+    static void Shutdown();
 
     struct Services;
     std::unique_ptr<Services> services;

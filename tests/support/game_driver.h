@@ -95,7 +95,7 @@ public:
     /// How many recent log lines contain this.
     int Logged(std::string_view words) const;
     /// Those of earlier launches included.
-    int Faults() const;
+    int Faults() const { return FaultCount() - faultsBefore; }
 
     GameOptions options;
     bool useMouse = false;    ///< the mouse in place of the first finger
@@ -115,7 +115,7 @@ private:
     std::shared_ptr<CredentialStore> keyring;
     std::unique_ptr<App> app;
     std::unique_ptr<OffscreenWindow> window;
-    int earlierFaults = 0;
+    int faultsBefore = FaultCount();
 };
 
 }  // namespace Testing

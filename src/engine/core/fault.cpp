@@ -1,17 +1,16 @@
 #include "engine/core/fault.h"
 
 #include "engine/core/log.h"
-#include "engine/core/per_launch.h"
 
 namespace Engine {
 namespace {
 
-PerLaunch<int> faults;
+int faults = 0;
 
 }  // namespace
 
 void ReportFault(const Tracked* culprit, const std::exception& error) {
-    ++*faults;
+    ++faults;
     Log::Error("Fault in {}: {}", culprit ? culprit->Path() : "the engine", error.what());
 }
 

@@ -9,7 +9,7 @@ namespace Engine {
 /// Logs an exception that escaped from `culprit`'s code, and counts it.
 void ReportFault(const Tracked* culprit, const std::exception& error);
 
-/// The faults of this launch.
+/// The faults since the program started.
 int FaultCount();
 
 /// Runs game code on behalf of `culprit`. What it throws is a fault, and the frame goes on.

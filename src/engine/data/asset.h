@@ -91,7 +91,8 @@ private:
 
     std::vector<std::unique_ptr<Asset>> owned;
     std::map<std::string, Ref<Asset>> byId;
-    bool loading = false;
+    std::vector<Ref<Asset>> awaitingOnLoad;
+    int loadDepth = 0;
 };
 
 inline AssetLibrary& Assets() { return AssetLibrary::Current(); }

@@ -13,6 +13,9 @@ public:
     DATA_FIELDS(VirtualCamera, (Component), priority, orthographicSize)
 
     static float Aspect() { return Screen::size.x / Screen::size.y; }
+
+protected:
+    void OnCreate() override;
 };
 
 /// Shows the world round its object. Scaling the object zooms the whole view, canvases included.

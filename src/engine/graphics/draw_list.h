@@ -37,7 +37,7 @@ struct DrawCommand {
     float outline = 0;
     /// A picture's centre and size, negative where it is mirrored; a glyph's top left and font size.
     Vec2 position{0}, size{0};
-    /// How much of that size is a passing zoom, wobble or scale, for which no new raster is made.
+    /// How much of that size is a passing zoom, for which no new raster is made.
     float magnification = 1;
     PictureStyle style;
     Rect clip;

@@ -64,7 +64,7 @@ private:
     friend class SceneObject;
     friend class SceneSet;
     friend class PhysicsWorld;
-    friend class RoutineRunner;
+    friend struct RunningRoutine;
 
     struct LiveSpan : Tracked {
         const Component* component = nullptr;

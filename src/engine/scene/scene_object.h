@@ -119,6 +119,7 @@ public:
 private:
     friend class SceneSet;
     friend class ObjectBuilder;
+    friend class Template;
 
     Vec2 AnchorPoint() const;
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
@@ -128,6 +129,7 @@ private:
     void ForEachComponent(const std::function<void(Component&)>& visit) const;
     /// Passes activity and doom down the hierarchy, without running any step.
     void Inherit();
+    std::vector<Component*> AllComponents() const;
     void Refresh();
 
     SceneObject* parent = nullptr;  ///< null only for a scene's own hidden root

@@ -12,23 +12,32 @@ namespace Engine {
 
 enum class LoadMode { Replace, Add };
 
-/// A scene on its way in. It reads its assets over a few frames, and becomes active at the end of the
-/// first frame in which it, and every load begun before it, is ready and allowed to.
+class ObjectBuilder;
+
+/// A scene on its way in. It reads its assets over a few frames. The loads under way become active together,
+/// in the order in which they began, at the end of the first frame in which all are ready and allowed to.
 class SceneLoad : public Tracked {
 public:
     /// Progress stops here until the scene is active.
     static constexpr float readyProgress = 0.9f;
 
+    SceneLoad(int index, LoadMode mode);
+    ~SceneLoad() override;
+
     bool allowActivation = true;
 
-    float Progress() const { return progress; }
+    float Progress() const { return linked * readyProgress; }
 
 private:
     friend class SceneSet;
-    int index = 0;
-    LoadMode mode = LoadMode::Replace;
-    const DataNode* description = nullptr;
-    float progress = 0;
+    /// Links the next share of the scene's references; that is when its assets are read.
+    void Advance(float share);
+
+    int index;
+    LoadMode mode;
+    std::unique_ptr<SceneObject> root;
+    std::unique_ptr<ObjectBuilder> builder;
+    float linked = 0;
 };
 
 /// The loaded scenes (data/scenes/<index>.yaml), their objects, and the steps of their components.
@@ -90,13 +99,15 @@ private:
     void RunStep(void (Component::*step)());
     void DestroyDoomed();
     void AdvanceLoads();
-    void Activate(int index, LoadMode mode);
+    void LoadFirst(int index);
+    void ActivateLoads();
+    void DestroyRootsFrom(size_t first);
     void DestroyEverything();
 
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<Component*> components;  ///< in the order of their steps once `sorted`
-    std::vector<Ref<Component>> awaitingFirstFrame, doomedComponents;
-    std::vector<Ref<SceneObject>> doomedObjects;
+    std::vector<Ref<Component>> awaitingFirstFrame;
+    std::vector<Ref<SceneObject>> doomedObjects, objectsLosingComponents;
     std::vector<std::unique_ptr<SceneLoad>> loads;
     int activeIndex = -1;
     bool sorted = true;

@@ -29,6 +29,7 @@ public:
     const DataNode& Description() const { return *description; }
 
 private:
+    SceneObject& Build(const Ref<SceneObject>& parent) const;
     std::vector<std::unique_ptr<Component>> BlankComponents() const;
     const DataNode* description = nullptr;
 };

@@ -7,9 +7,12 @@ namespace Engine {
 
 class Camera;
 
+/// A component that changes how its object, and all below it, is shown or tapped.
+class Container : public Component {};
+
 /// The top of a piece of UI. On the screen, its rectangle is the whole 1080 x 1920 canvas, with the origin at
 /// the centre and y upwards. In the world, it is an object like any other, usually scaled by 0.01.
-class Canvas : public Component {
+class Canvas : public Container {
 public:
     /// Higher is in front. On the screen, below 0 is behind the world and lit with it; in the world it is
     /// the sorting order of all that the canvas holds.
@@ -20,18 +23,21 @@ public:
     std::string sortingLayer;  ///< "UI" puts a canvas in the world in front of all sprites
     DATA_FIELDS(Canvas, (Component), order, inWorld, zooms, sortingLayer)
 
+    /// Its size must be there before anything anchored to it asks where it is.
+    int Order() const override { return -100; }
+
 protected:
     void OnCreate() override;
 };
 
 /// Lets taps reach the canvas on its object. A canvas that has one takes no taps while it is disabled.
-class CanvasRaycaster : public Component {
+class CanvasRaycaster : public Container {
 public:
     DATA_FIELDS(CanvasRaycaster, (Component))
 };
 
 /// Fades, or shuts off from taps, its object and all below it.
-class CanvasGroup : public Component {
+class CanvasGroup : public Container {
 public:
     float alpha = 1;
     bool takesTaps = true;
@@ -39,7 +45,7 @@ public:
 };
 
 /// Cuts what is below its object to the object's rectangle.
-class Mask : public Component {
+class Mask : public Container {
 public:
     DATA_FIELDS(Mask, (Component))
 };
