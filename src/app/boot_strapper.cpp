@@ -1,0 +1,23 @@
+#include "app/boot_strapper.h"
+
+#include "board/levels/preload_level_handler.h"
+#include "services/input/input_manager.h"
+#include "services/scenes/transitions_leaves.h"
+
+namespace Mossgrove {
+
+void BootStrapper::CreateInputManager() { Scenes().CreateObject("[InputManager]").Add<InputManager>(); }
+
+void BootStrapper::CreatePreloadLevelHandler() {
+    SceneObject& carrier = Scenes().CreateObject("[PreloadLevelHandler]");
+    carrier.KeepAcrossScenes();
+    carrier.Add<PreloadLevelHandler>();
+}
+
+void BootStrapper::SkipSplash() {
+    Assets().Load<Template>("lasting-services")->Instantiate();
+    if (TransitionsLeaves::instance) TransitionsLeaves::instance->OpenAtOnce();
+    PreloadLevelHandler::Instance()->PreloadLevelData = Assets().TryLoad<PreloadLevel>("levels/1");
+}
+
+}  // namespace Mossgrove

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Mossgrove {
+
+/// The start-up hooks, which run once a launch, before the first scene is loaded.
+class BootStrapper {
+public:
+    static void CreateInputManager();
+    static void CreatePreloadLevelHandler();
+    /// For a launch that starts past the splash: what the splash would have left behind, with the curtain
+    /// open.
+    static void SkipSplash();
+};
+
+}  // namespace Mossgrove

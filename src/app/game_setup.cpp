@@ -1,0 +1,31 @@
+#include "app/game_setup.h"
+
+#include "app/boot_strapper.h"
+#include "app/game_preloader.h"
+#include "app/menu_manager.h"
+#include "services/scenes/scene_types.h"
+#include "services/types.h"
+
+namespace Mossgrove {
+namespace {
+
+void RegisterAppTypes(TypeTable& types) {
+    types.Add<LoadingScreen>();
+    types.Add<GamePreloader>();
+    types.Add<MenuManager>();
+}
+
+}  // namespace
+
+void ConfigureGame(AppConfig& config) {
+    config.registrations.emplace_back(RegisterServicesTypes);
+    config.registrations.emplace_back(RegisterSceneTypes);
+    config.registrations.emplace_back(RegisterAppTypes);
+
+    config.startupHooks.emplace_back(BootStrapper::CreateInputManager);
+    config.startupHooks.emplace_back(BootStrapper::CreatePreloadLevelHandler);
+    if (config.firstScene > SceneIndex::splash && config.firstScene <= SceneIndex::memoryGame)
+        config.startupHooks.emplace_back(BootStrapper::SkipSplash);
+}
+
+}  // namespace Mossgrove
