@@ -1,0 +1,84 @@
+#include "platform/client/auth/id_token.h"
+
+#include <boost/algorithm/string/split.hpp>
+#include <jwt/jwt.hpp>
+
+#include "platform/client/chain/account.h"
+#include "platform/client/utils/json.h"
+
+namespace VexloServices {
+
+using namespace VexloUtils;
+
+namespace {
+
+constexpr size_t signatureCharacters = 86;  // 64 bytes
+
+void Require(bool holds, const char* otherwise) {
+    if (!holds) throw FormatError(otherwise);
+}
+
+bool IsBase64Url(const std::string& part) {
+    const auto isLetter = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
+    return part.size() % 4 != 1 && std::ranges::all_of(part, isLetter);
+}
+
+Json ParsePart(const std::string& part) { return ParseJson(Convert::ToText(Convert::DecodeBase64(part))); }
+
+void CheckSignature(const std::vector<std::string>& parts, const std::vector<std::string>& keys) {
+    // The token does not get to choose how it is checked.
+    Require(TextMember(ParsePart(parts[0]), "alg") == "ES256", "it is not signed with ES256");
+    const std::string signedText = parts[0] + "." + parts[1];
+    const auto verifies = [&](const std::string& key) {
+        return jwt::PEMSign<jwt::algo::ES256>::verify(key, signedText, parts[2]).first;
+    };
+    Require(parts[2].size() == signatureCharacters && std::ranges::any_of(keys, verifies),
+            "its signature is not the platform's");
+}
+
+bool IsFor(const Json* audience, const std::string& us) {
+    if (!audience) return false;
+    const auto isUs = [&](const Json& name) { return name.is_string() && name.get<std::string>() == us; };
+    return audience->is_array() ? std::ranges::any_of(*audience, isUs) : isUs(*audience);
+}
+
+void CheckClaims(const Json& claims, const TokenTrust& trust, double now) {
+    Require(TextMember(claims, "iss") == trust.issuer, "it has another issuer");
+    Require(IsFor(Member(claims, "aud"), trust.audience), "it is meant for another audience");
+    const Json* expiry = Member(claims, "exp");
+    Require(expiry && expiry->is_number(), "it has no expiry");
+    Require(now < expiry->get<double>(), "it has expired");
+}
+
+}  // namespace
+
+bool IsVerificationKey(const std::string& pem) {
+    const jwt::BIO_uptr text(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), jwt::bio_deletor);
+    const jwt::EC_PKEY_uptr key(PEM_read_bio_PUBKEY(text.get(), nullptr, nullptr, nullptr),
+                                jwt::ev_pkey_deletor);
+    std::array<char, 32> curve{};
+    return key && EVP_PKEY_get_group_name(key.get(), curve.data(), curve.size(), nullptr) == 1 &&
+           std::string_view(curve.data()) == SN_X9_62_prime256v1;
+}
+
+VexloEntities::VexloUser CheckIdToken(std::string_view token, const TokenTrust& trust,
+                                      std::chrono::system_clock::time_point now) {
+    std::vector<std::string> parts;
+    boost::split(parts, token, [](char c) { return c == '.'; });
+    Require(parts.size() == 3 && std::ranges::all_of(parts, IsBase64Url), "it is not a JSON Web Token");
+    CheckSignature(parts, trust.keys);
+
+    const Json claims = ParsePart(parts[1]);
+    CheckClaims(claims, trust, std::chrono::duration<double>(now.time_since_epoch()).count());
+
+    const auto& wallets = ArrayMember(claims, "wallets");
+    Require(!wallets.empty(), "it has no wallet");
+    const std::string publicKey = TextMember(wallets.front(), "public_key").value_or("");
+    AccountAddress(publicKey);  // Every service needs the account, so a key that has none is refused here.
+    return {.Name = TextMember(claims, "name").value_or(""),
+            .Email = TextMember(claims, "email"),
+            .ProfileImageUrl = TextMember(claims, "profileImage").value_or(""),
+            .PublicKey = publicKey};
+}
+
+}  // namespace VexloServices

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/client/chain/vexlo_smart_contract_manager.h"
+#include "platform/client/debug/asset_override.h"
+
+namespace VexloServices {
+
+/// Lets a developer change what the chain reads return, with a file in the data folder that is read once.
+/// When a forced token cannot be loaded, its list is handed on as it came.
+class VexloDebug : public Engine::Component {
+public:
+    template <class T>
+    void OverrideAvatars(const AssetList<T>& avatars, const VexloUser& user, const VexloDNAFilter& filter,
+                         VexloSmartContractManager& chain, OnAssets<T> onComplete) const {
+        const auto load = [&](const std::string& id, OnAsset<T> loaded, OnFailure failed) {
+            chain.GetAvatar<T>(user, filter, id, loaded, failed);
+        };
+        Override(avatars, assetOverride.avatars, load, onComplete);
+    }
+
+    template <class T>
+    void OverrideItems(const AssetList<T>& items, const VexloUser& user, const VexloDNAFilter& filter,
+                       VexloSmartContractManager& chain, OnAssets<T> onComplete) const {
+        const auto load = [&](const std::string& id, OnAsset<T> loaded, OnFailure failed) {
+            chain.GetItem<T>(user, filter, id, loaded, failed);
+        };
+        Override(items, assetOverride.items, load, onComplete);
+    }
+
+    template <class T>
+    void OverrideAvatarProperties(const AssetList<T>& avatars) const {
+        SetFirst(avatars, assetOverride.avatars);
+    }
+    template <class T>
+    void OverrideItemProperties(const AssetList<T>& items) const {
+        SetFirst(items, assetOverride.items);
+    }
+
+protected:
+    void OnCreate() override;
+
+private:
+    template <class T>
+    static void SetFirst(const AssetList<T>& list, const ListOverride& changes) {
+        if (!list.empty()) changes.SetProperties(FieldsOf(*list.front()));
+    }
+
+    template <class T, class Load>
+    static void Override(const AssetList<T>& list, const ListOverride& changes, Load load,
+                         OnAssets<T> onComplete) {
+        // The forced tokens load side by side and share their tally; the last to answer hands the list on.
+        struct Tally {
+            AssetList<T> forced;
+            size_t missing;
+        };
+        const size_t count = changes.forced.size();
+        const auto tally = std::make_shared<Tally>(Tally{AssetList<T>(count), count});
+        const auto finish = [=] {
+            if (std::ranges::count(tally->forced, Engine::Ref<T>()) > 0) return onComplete(list);
+            AssetList<T> all = tally->forced;
+            all.insert(all.end(), list.begin(), list.end());
+            SetFirst(all, changes);
+            onComplete(all);
+        };
+
+        if (count == 0) finish();
+        for (size_t i = 0; i < count; ++i) {
+            const auto answer = [=](const Engine::Ref<T>& asset) {
+                tally->forced[i] = asset;
+                if (--tally->missing == 0) finish();
+            };
+            load(std::to_string(changes.forced[i]), answer, [=](const VexloFailure&) { answer(nullptr); });
+        }
+    }
+
+    AssetOverride assetOverride;
+};
+
+}  // namespace VexloServices
