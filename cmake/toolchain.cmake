@@ -20,6 +20,16 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# ccache reads this checksum of a target's precompiled headers in place of the precompiled file, which is large
+# and never the same twice. Whatever uses those headers must depend on <target>_checksum.
+function(add_precompiled_checksum target)
+  set(header ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx)
+  add_custom_command(OUTPUT ${header}.gch.sum DEPFILE ${header}.sum.d
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -I${PROJECT_SOURCE_DIR}/src -E -P -dD -x c++ ${header}
+            -MD -MF ${header}.sum.d -MT ${header}.gch.sum | md5sum > ${header}.gch.sum)
+  add_custom_target(${target}_checksum DEPENDS ${header}.gch.sum)
+endfunction()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
