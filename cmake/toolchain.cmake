@@ -25,7 +25,7 @@ endif()
 function(add_precompiled_checksum target)
   set(header ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx)
   add_custom_command(OUTPUT ${header}.gch.sum DEPFILE ${header}.sum.d
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -I${PROJECT_SOURCE_DIR}/src -E -P -dD -x c++ ${header}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -I${PROJECT_SOURCE_DIR}/src -w -E -P -dD -x c++ ${header}
             -MD -MF ${header}.sum.d -MT ${header}.gch.sum | md5sum > ${header}.gch.sum)
   add_custom_target(${target}_checksum DEPENDS ${header}.gch.sum)
 endfunction()
