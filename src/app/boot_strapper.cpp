@@ -2,6 +2,7 @@
 
 #include "board/levels/preload_level_handler.h"
 #include "services/input/input_manager.h"
+#include "services/scenes/scene_transition_manager.h"
 #include "services/scenes/transitions_leaves.h"
 
 namespace Mossgrove {
@@ -14,10 +15,20 @@ void BootStrapper::CreatePreloadLevelHandler() {
     carrier.Add<PreloadLevelHandler>();
 }
 
-void BootStrapper::SkipSplash() {
+void BootStrapper::SkipSplash(int firstScene) {
     Assets().Load<Template>("lasting-services")->Instantiate();
     if (TransitionsLeaves::instance) TransitionsLeaves::instance->OpenAtOnce();
-    PreloadLevelHandler::Instance()->PreloadLevelData = Assets().TryLoad<PreloadLevel>("levels/1");
+    CarryFirstLevel();
+    // The sample browser is no part of the game, and a companion that is opened by itself needs none.
+    using namespace SceneIndex;
+    if (firstScene == sampleBrowser || firstScene == achievements || firstScene == dialog) return;
+    for (const int companion : SceneTransitionManager::WithPreloadScreen(firstScene))
+        Scenes().Load(companion, LoadMode::Add);
+}
+
+void BootStrapper::CarryFirstLevel() {
+    Ref<PreloadLevel>& carried = PreloadLevelHandler::Instance()->PreloadLevelData;
+    if (!carried) carried = Assets().TryLoad<PreloadLevel>("levels/1");
 }
 
 }  // namespace Mossgrove

@@ -8,8 +8,10 @@ public:
     static void CreateInputManager();
     static void CreatePreloadLevelHandler();
     /// For a launch that starts past the splash: what the splash would have left behind, with the curtain
-    /// open.
-    static void SkipSplash();
+    /// open, and the scene's companions.
+    static void SkipSplash(int firstScene);
+    /// Gives the carrier the first reserve's level, unless it has a level already.
+    static void CarryFirstLevel();
 };
 
 }  // namespace Mossgrove

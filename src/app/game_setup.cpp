@@ -3,6 +3,7 @@
 #include "app/boot_strapper.h"
 #include "app/game_preloader.h"
 #include "app/menu_manager.h"
+#include "platform/game/types.h"
 #include "services/scenes/scene_types.h"
 #include "services/types.h"
 
@@ -20,12 +21,13 @@ void RegisterAppTypes(TypeTable& types) {
 void ConfigureGame(AppConfig& config) {
     config.registrations.emplace_back(RegisterServicesTypes);
     config.registrations.emplace_back(RegisterSceneTypes);
+    config.registrations.emplace_back(RegisterPlatformGameTypes);
     config.registrations.emplace_back(RegisterAppTypes);
 
     config.startupHooks.emplace_back(BootStrapper::CreateInputManager);
     config.startupHooks.emplace_back(BootStrapper::CreatePreloadLevelHandler);
     if (config.firstScene > SceneIndex::splash && config.firstScene <= SceneIndex::memoryGame)
-        config.startupHooks.emplace_back(BootStrapper::SkipSplash);
+        config.startupHooks.emplace_back([scene = config.firstScene] { BootStrapper::SkipSplash(scene); });
 }
 
 }  // namespace Mossgrove
