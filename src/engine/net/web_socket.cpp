@@ -66,6 +66,10 @@ public:
         : mailbox(mailbox), address(std::move(address)), stream(io, security...) {
         stream.read_message_max(options.maxMessageBytes);
         stream.auto_fragment(false);
+        // Once the peer has said goodbye, it does not matter how tidily it hangs up.
+        stream.control_callback([this](beast::websocket::frame_type frame, auto) {
+            if (frame == beast::websocket::frame_type::close) peerLeft = true;
+        });
         stream.set_option(
             beast::websocket::stream_base::timeout{.handshake_timeout = beast::websocket::stream_base::none(),
                                                    .idle_timeout = silenceTimeLimit,
@@ -149,7 +153,7 @@ private:
     }
 
     void Fail(Error error) {
-        if (closing || error == beast::websocket::error::closed) return End({Kind::Closed});
+        if (closing || peerLeft) return End({Kind::Closed});
         End({Kind::Failed, error.message()});
     }
 
@@ -183,6 +187,7 @@ private:
     std::string written;
     bool open = false;
     bool writing = false;
+    bool peerLeft = false;
     bool closing = false;
 };
 
