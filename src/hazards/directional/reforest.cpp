@@ -1,0 +1,33 @@
+#include "hazards/directional/reforest.h"
+
+namespace Mossgrove {
+
+void Reforest::OnUpdate() {
+    if (GetPos().x <= OffBoard::left)
+        heading = Directions::right;
+    else if (GetPos().y >= OffBoard::Top())
+        heading = Directions::down;
+    if (IsFarPastTheBoard()) Object().Destroy();
+}
+
+void Reforest::OnFixedUpdate() {
+    if (canMove) Move(heading);
+}
+
+void Reforest::OnTriggerEnter(BoxCollider& other) {
+    if (const Ref<TileBlock> block = BlockOf(other)) AffectTileBlock(*block);
+}
+
+void Reforest::AffectTileBlock(TileBlock& block) {
+    const int priority = block.m_TileBlockData->priority;
+    // The doubled level is a reserve that later damage has to use up first.
+    block.health = 2 * priority;
+    BlockKinds growths = hazardBaseData->TileBlockChanges();
+    std::erase_if(growths, [&](const Ref<TileBlockData>& kind) { return kind->priority < priority; });
+    if (growths.empty()) return;
+    block.ChangeData(growths[Random().Range(0, static_cast<int>(growths.size()))]);
+    Flash(block, Colors::green).Relative();
+    OnHit.Raise();
+}
+
+}  // namespace Mossgrove
