@@ -19,7 +19,7 @@ public:
     DATA_FIELDS(ScientificData, (Component), collectable, text, buttonImage, scienceText, descriptionText,
                 scienceImage, colName, description, collected)
 
-    void SetProperties();
+    void SetProperties() const;
     /// The description in the player's language.
     std::string CheckDescriptionLanguage(const CollectableData& data) const;
     void CheckIfCollected() const;

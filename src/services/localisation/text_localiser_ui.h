@@ -36,7 +36,7 @@ private:
 
     Text& TextUI() const { return *Object().Get<Text>(); }
 
-    std::optional<Shown> shown;
+    Shown shown;
 };
 
 }  // namespace Mossgrove

@@ -19,12 +19,14 @@ public:
 
 protected:
     void OnCreate() override { initScale = Object().scale; }
+    void OnDisable() override;
 
 private:
     void ScaleTo(Vec2 scale);
 
     Vec2 initScale{1};
     Tween swelling;
+    bool swollen = false;
 };
 
 }  // namespace Mossgrove

@@ -1,0 +1,21 @@
+#include "board/score/score_board.h"
+
+namespace Mossgrove {
+
+int ScoreBoard::AddScore(int add) {
+    if (totalScore >= 0) totalScore += add;
+    bestScore = std::max(bestScore, totalScore);
+    accumulatedScore += add;
+    return totalScore;
+}
+
+void ScoreBoard::CheckCollectable(const Ref<CollectableObject>& collectable) const {
+    if (collectable) stageCollectables->AddCollectable(collectable);
+}
+
+void ScoreDisplay::OnUpdate() {
+    const int funds = scoreBoard->GetAccumulativeScore();
+    scoreText->text = fmt::format("<color={}>{}</color>", funds <= 0 ? "#FF4C4C" : "#FFD800", funds);
+}
+
+}  // namespace Mossgrove
