@@ -3,6 +3,7 @@
 #include "app/boot_strapper.h"
 #include "app/game_preloader.h"
 #include "app/menu_manager.h"
+#include "platform/client/types.h"
 #include "platform/game/types.h"
 #include "services/scenes/scene_types.h"
 #include "services/types.h"
@@ -22,6 +23,7 @@ void ConfigureGame(AppConfig& config) {
     config.registrations.emplace_back(RegisterServicesTypes);
     config.registrations.emplace_back(RegisterSceneTypes);
     config.registrations.emplace_back(RegisterPlatformGameTypes);
+    config.registrations.emplace_back(RegisterPlatformClientTypes);
     config.registrations.emplace_back(RegisterAppTypes);
 
     config.startupHooks.emplace_back(BootStrapper::CreateInputManager);
