@@ -24,7 +24,7 @@ function encoderFor(filterName) {
 
 function numberFor(rule, trait) {
     if (rule.type === 'Color') return BigInt(trait.replace('#', '0x')) << BigInt(rule.length - 24);
-    if (!rule.values) return BigInt(trait);
+    if (!rule.values || typeof trait === 'number') return BigInt(trait);
     const choice = rule.values.find(({ key }) => key === trait);
     if (!choice) throw new Error(`the rule "${rule.id}" has no value "${trait}"`);
     return BigInt([choice.value].flat()[0]);

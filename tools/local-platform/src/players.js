@@ -19,6 +19,8 @@ function player(id, name, about, { avatars = [], items = [] }) {
     return { id, name, about, avatars, items, address: wallet.address, publicKey: wallet.signingKey.compressedPublicKey };
 }
 
+// The filter names no species for this number, and the game draws such an avatar as a fish.
+const FISH = 0x40;
 const threePages = Array.from({ length: 45 }, (_, index) => String(index + 1));
 
 export const players = [
@@ -29,7 +31,7 @@ export const players = [
                 'vexlo-tree': ['2000'],
                 'vexlo-frst': ['1'],
             }),
-            avatar('fish', 'zoology', '#5fb3c9', '#f6c667', { 'vexlo-dino': ['The_First_Dino'] }),
+            avatar(FISH, 'zoology', '#5fb3c9', '#f6c667', { 'vexlo-dino': ['The_First_Dino'] }),
             avatar('bird', 'geology', '#e2725b', '#b9a5e3', { 'vexlo-tree': threePages }),
         ],
         items: [item('Water', 'River', 23, '#4fa8e8'), item('Certificate', 'Mist', 4, '#f2b544')],
