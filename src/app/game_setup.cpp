@@ -5,6 +5,7 @@
 #include "app/menu_manager.h"
 #include "platform/client/types.h"
 #include "platform/game/types.h"
+#include "progression/types.h"
 #include "services/scenes/scene_types.h"
 #include "services/types.h"
 
@@ -24,6 +25,7 @@ void ConfigureGame(AppConfig& config) {
     config.registrations.emplace_back(RegisterSceneTypes);
     config.registrations.emplace_back(RegisterPlatformGameTypes);
     config.registrations.emplace_back(RegisterPlatformClientTypes);
+    config.registrations.emplace_back(RegisterProgressionTypes);
     config.registrations.emplace_back(RegisterAppTypes);
 
     config.startupHooks.emplace_back(BootStrapper::CreateInputManager);
