@@ -7,8 +7,15 @@ namespace VexloDemo {
 using VexloUtils::Convert::ParseInt32;
 
 namespace {
+
 constexpr int noNextNumber = -1;
+
+void ScrollToEnd(const SceneObject& entries) {
+    entries.Get<GridLayout>()->Arrange();
+    entries.GetInParents<ScrollView>()->ScrollBy(entries.size.y);
 }
+
+}  // namespace
 
 void UIAssetsListItem::Setup(const Ref<VexloDNADefaultAvatar>& avatar) {
     asset = avatar;
@@ -53,7 +60,9 @@ void UIAssetLegacyRecordsList::CreateListItems(const std::vector<VexloLegacyReco
 void UIAssetLegacyRecordsList::AddRecordToList(const VexloLegacyRecord& record, bool addToCollection) {
     if (emptyMarker) emptyMarker->Destroy();
     itemPrefab->Instantiate(itemsParent).Get<UIAssetLegacyRecordsListItem>()->Setup(record);
-    if (addToCollection) assetLegacyRecords.push_back(record);
+    if (!addToCollection) return;
+    assetLegacyRecords.push_back(record);
+    ScrollToEnd(*itemsParent);
 }
 
 int UIAssetLegacyRecordsList::IncrementLastLegacyRecordData() const {

@@ -43,7 +43,7 @@ class UIAssetLegacyRecordsList : public Component {
 public:
     static inline Ref<UIAssetLegacyRecordsList> Instance;
 
-    Ref<SceneObject> itemsParent;
+    Ref<SceneObject> itemsParent;  ///< a GridLayout within a ScrollView
     Ref<Template> itemPrefab, empyListPrefab;
     Ref<VexloDemoManager> vexloDemo;
     Ref<TextField> inputLegacyNumber;
