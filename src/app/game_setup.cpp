@@ -3,16 +3,21 @@
 #include "app/boot_strapper.h"
 #include "app/game_preloader.h"
 #include "app/menu_manager.h"
+#include "board/levels/preload_level.h"
+#include "board/types.h"
 #include "platform/client/types.h"
 #include "platform/game/types.h"
 #include "progression/types.h"
 #include "services/scenes/scene_types.h"
+#include "services/scenes/transition_preset.h"
 #include "services/types.h"
 
 namespace Mossgrove {
 namespace {
 
 void RegisterAppTypes(TypeTable& types) {
+    // A level names assets of every floor, which only here are all complete.
+    types.Add<PreloadLevel>();
     types.Add<LoadingScreen>();
     types.Add<GamePreloader>();
     types.Add<MenuManager>();
@@ -26,6 +31,7 @@ void ConfigureGame(AppConfig& config) {
     config.registrations.emplace_back(RegisterPlatformGameTypes);
     config.registrations.emplace_back(RegisterPlatformClientTypes);
     config.registrations.emplace_back(RegisterProgressionTypes);
+    config.registrations.emplace_back(RegisterBoardTypes);
     config.registrations.emplace_back(RegisterAppTypes);
 
     config.startupHooks.emplace_back(BootStrapper::CreateInputManager);

@@ -33,7 +33,8 @@ protected:
 class AnimalBehaviour : public MiscellaniousObjectBase, public IMove {
 public:
     Ref<AnimalSimple> animalData;
-    DATA_FIELDS(AnimalBehaviour, (MiscellaniousObjectBase), animalData)
+    Ref<Sound> savedSfx, runSfx;  ///< either may be left out
+    DATA_FIELDS(AnimalBehaviour, (MiscellaniousObjectBase), animalData, savedSfx, runSfx)
 
     /// Both carry the animal's reward.
     static inline Event<Ref<CollectableObject>> OnSaved, OnRun;

@@ -6,7 +6,7 @@
 
 namespace Mossgrove {
 
-struct VerdanBlocksItem;
+class VerdanBlocksItem;
 
 enum class GridCondition { Round, Trees, Animal, Goals };
 DATA_ENUM(GridCondition, Round, Trees, Animal, Goals)

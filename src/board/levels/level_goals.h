@@ -27,6 +27,14 @@ private:
     bool wasReached = false;
 };
 
+/// How many all the goals ask for together.
+template <class T>
+int TotalOf(const std::vector<LevelGoals<T>>& goals) {
+    int total = 0;
+    for (const auto& goal : goals) total += goal.numberOfInstances;
+    return total;
+}
+
 using BlockGoals = std::vector<LevelGoals<TileBlockData>>;
 using AnimalGoals = std::vector<LevelGoals<AnimalSimple>>;
 

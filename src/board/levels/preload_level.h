@@ -19,8 +19,6 @@ using WeightedHazards = std::vector<DataProbability<Ref<HazardData>>>;
 /// it loads. It names assets of the floors above, so the app registers it.
 class PreloadLevel : public Asset {
 public:
-    static constexpr int gameScene = 3;
-
     Ref<Gallery> galleryRef;  ///< an IReserve
     Ref<TransitionPreset> transition;
     Ref<Sound> levelTheme;

@@ -7,6 +7,8 @@
 #include "board/grid/grid_generator.h"
 #include "board/levels/preload_level.h"
 #include "board/lights/light_manager.h"
+#include "services/audio/audio_manager.h"
+#include "services/input/input_manager.h"
 #include "services/systems/state_machine.h"
 
 namespace Mossgrove {
@@ -52,6 +54,9 @@ public:
                 roundCountToCompute, roundToSpawnAnimals, spawnProbabilityNumber, specialBlocksAmount,
                 CanSpawnDinoEditor, OnStartLevel, OnEndLevel, OnRoundComputed, tipoC, tileBlocksTypes,
                 specialBlocks, overrideBlockList, goals, animalsGoals)
+
+    /// Where the save-game store keeps the science collection.
+    static constexpr const char* collectionKey = "Scientific_Progress";
 
     static inline Ref<GameManager> instance;
     /// The round event: a move has slid home, and its merges are still to come.
@@ -130,6 +135,8 @@ public:
     void MergeBlocks(TileBlock& baseBlock, TileBlock& endBlock);
     /// Whether some swipe could still change the board, fire merges apart.
     bool HasCombinations() const;
+    /// No cell is free, none is on its way, and nothing can merge.
+    bool IsStuck() const;
     static bool HasAnimal(const TileBlock& a, const TileBlock& b) { return a.Carries() || b.Carries(); }
     static bool CanMergeWithAnimals(const TileBlock& a, const TileBlock& b) {
         return a.Carries() != b.Carries();
@@ -178,7 +185,9 @@ public:
     /// The number of animal goals.
     int getGoalsNumber() const { return static_cast<int>(animalsGoals.size()); }
     /// The blocks that all goals ask for together.
-    int goalTiles() const;
+    int goalTiles() const { return TotalOf(goals); }
+    Ref<InputManager> getInputMan() const { return inputManager; }
+    static AudioManager& getAud() { return *AudioManager::instance; }
 
     void SetGallery(const Ref<IReserve>& reserve) { reservaRef = reserve; }
     void SetTheme(const Ref<Sound>& theme) { mainTheme = theme; }
@@ -205,8 +214,10 @@ private:
     void CompleteMove(const TileBlocks& blocks);
     void SteerSublists(const LevelGoals<TileBlockData>& goal);
     void StopWaitingForSwipe();
+    bool TryToEnd();
     void MarkAchievements(IAchievements& achievements) const;
 
+    Ref<InputManager> inputManager;
     BlockKinds AllTileBlockTypes, PositiveBlocks, NegativeBlocks;
     std::map<int, BlockKinds> PositiveBlockDictionary;
     /// The one state that hears swipes. It need not be the current one: a lock leaves it listening.
