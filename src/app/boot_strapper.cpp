@@ -9,14 +9,26 @@ namespace Mossgrove {
 
 void BootStrapper::CreateInputManager() { Scenes().CreateObject("[InputManager]").Add<InputManager>(); }
 
+void BootStrapper::CreatePreloadLevelHandler() {
+    SceneObject& carrier = Scenes().CreateObject("[PreloadLevelHandler]");
+    carrier.KeepAcrossScenes();
+    carrier.Add<PreloadLevelHandler>();
+}
+
 void BootStrapper::SkipSplash(int firstScene) {
     Assets().Load<Template>("lasting-services")->Instantiate();
     if (TransitionsLeaves::instance) TransitionsLeaves::instance->OpenAtOnce();
+    CarryFirstLevel();
     // The sample browser is no part of the game, and a companion that is opened by itself needs none.
     using namespace SceneIndex;
     if (firstScene == sampleBrowser || firstScene == achievements || firstScene == dialog) return;
     for (const int companion : SceneTransitionManager::WithPreloadScreen(firstScene))
         Scenes().Load(companion, LoadMode::Add);
+}
+
+void BootStrapper::CarryFirstLevel() {
+    Ref<PreloadLevel>& carried = PreloadLevelHandler::Instance()->PreloadLevelData;
+    if (!carried) carried = Assets().TryLoad<PreloadLevel>("levels/1");
 }
 
 }  // namespace Mossgrove

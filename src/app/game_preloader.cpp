@@ -28,6 +28,7 @@ Sequence GamePreloader::Splash() {
 Routine GamePreloader::Preload() {
     const float splashSeconds = Splash().Duration();
     co_await RealSeconds(splashSeconds + pauseAfterSplash);
+    PreloadLevelHandler::Instance()->PreloadLevelData = preloadLevel;
     co_await RealSeconds(pauseBeforeLoad);
     sceneTransition->ChangeScene(SceneIndex::menu, trueLoadImage, progressText);
 }

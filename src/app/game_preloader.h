@@ -23,7 +23,8 @@ public:
     /// Its parent hops, and the image of its first child fills up as the menu loads.
     Ref<Image> loadingImage;
     Ref<Text> progressText;
-    DATA_FIELDS(GamePreloader, (Component), LoadingScreen, sceneTransition, loadingImage, progressText)
+    DATA_FIELDS(GamePreloader, (Component), LoadingScreen, preloadLevel, sceneTransition, loadingImage,
+                progressText)
 
 protected:
     void OnCreate() override;

@@ -35,6 +35,7 @@ void ConfigureGame(AppConfig& config) {
     config.registrations.emplace_back(RegisterAppTypes);
 
     config.startupHooks.emplace_back(BootStrapper::CreateInputManager);
+    config.startupHooks.emplace_back(BootStrapper::CreatePreloadLevelHandler);
     if (config.firstScene > SceneIndex::splash && config.firstScene <= SceneIndex::memoryGame)
         config.startupHooks.emplace_back([scene = config.firstScene] { BootStrapper::SkipSplash(scene); });
 }

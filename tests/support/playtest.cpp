@@ -126,6 +126,7 @@ void Playtest::Open(int scene) {
     // A companion scene that was opened by itself has no camera.
     if (!Camera::Main()) Assets().Load<Template>("main-camera")->Instantiate(usher);
     // Leaving the splash early skips the moment at which it hands over the first level.
+    BootStrapper::CarryFirstLevel();
     usher.Add<SceneTransitionManager>()->ChangeScene(scene);
     AwaitCurtain();
     if (Scenes().ActiveIndex() != scene)
