@@ -31,9 +31,13 @@ std::string SavedCollection() {
     return text;
 }
 
+/// As if that many had come earlier, and reached the side of the screen just now.
 void LoseAnimals(int count) {
-    for (int i = 0; i < count; ++i)
-        AnimalBehaviour::OnRun.Raise(Assets().Load<CollectableObject>("test/species/toucan"));
+    const auto toucan = Assets().Load<AnimalSimple>("test/toucan");
+    for (int i = 0; i < count; ++i) {
+        TestBoard::Manager().animalQueue.push_back(toucan);
+        AnimalBehaviour::OnRun.Raise(toucan->rewardCollectable);
+    }
 }
 
 TEST(Win, PaysOnceAndAddsToTheCollectionOfEarlierLaunches) {

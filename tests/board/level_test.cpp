@@ -1,3 +1,4 @@
+#include "board/levels/preload_level_handler.h"
 #include "board/round/level_states.h"
 #include "support/test_board.h"
 
@@ -58,6 +59,27 @@ animalGoals: [{goalData: test/toucan}])"});
     EXPECT_EQ(board.Manager().Phase(), "NextInput");
 }
 
+TEST(Level, WithoutACarriedOneTheSceneKeepsItsOwnSettings) {
+    TestBoard board(
+        "0 .", {.manager = "tileBlocksTypes: [test/kinds/cleared, test/kinds/grassland, test/kinds/scrub]"});
+    PreloadLevelHandler::Instance()->SetData(nullptr);
+    Scenes().Load(TestBoard::scene, LoadMode::Replace);
+    ASSERT_TRUE(board.WaitUntil([&] { return !board.Manager().preloadLevel; }));
+
+    // The banner does not wait for a paused game.
+    Time().scale = 0;
+    board.Wait(4.4f);
+    EXPECT_EQ(board.Manager().Phase(), "BeginStage");
+    board.Wait(0.2f);
+    EXPECT_EQ(board.Manager().Phase(), "Generate");
+    Time().scale = 1;
+
+    EXPECT_EQ(board.Settle().Grid().emptySpaces.size(), 16);
+    EXPECT_EQ(board.Manager().Phase(), "Winner") << "it has no goals";
+    board.Manager().DeleteGridEditor();
+    EXPECT_THAT(Scenes().FindAll<EmptySpace>(), testing::IsEmpty());
+}
+
 TEST(Spawning, BringsTwoBlocksEveryThirtiethMoveAndAnimalsInTheTenBefore) {
     TestBoard board("", {.level = withAnimals});
     for (int move = 1; move <= 60; ++move) {
@@ -86,13 +108,11 @@ TEST(Spawning, LaysThreeEggsAndLeavesTheLevelAsItWas) {
     board.Start();
     EXPECT_TRUE(GameManager::GameHasAnimals());
 
-    int eggs = 0;
-    for (int move = 0; move < 3; ++move) {
-        const auto block = SpawnOnEmptyBoard(board).front();
-        EXPECT_EQ(bool(block->getDino()), block->m_TileBlockData == board.Kind("nest"));
-        eggs += int{block->Carries()};
+    for (int egg = 0; egg < 3; ++egg) {
+        // A lot for each cell, then two draws that settle on the usual kind.
+        for (int draw = 0; draw < 18; ++draw) Random().Force({0.5f});
+        EXPECT_TRUE(SpawnOnEmptyBoard(board).front()->getDino());
     }
-    EXPECT_GT(eggs, 0);
     for (int move = 0; move < 10; ++move)
         EXPECT_NE(SpawnOnEmptyBoard(board).front()->m_TileBlockData, board.Kind("nest"));
     EXPECT_EQ(board.Manager().tileBlocksTypes, board.Manager().preloadLevel->GetBlockDatas());

@@ -114,10 +114,10 @@ void TileBlock::Hop() {
     });
 }
 
-void TileBlock::Show(const Ref<TileBlockData>& kind) {
+void TileBlock::Show(Ref<TileBlockData> kind) {
     _renderer->sprite = kind->tileSprite;
     _renderer->color = kind->colorOverlay;
-    previousBlockData = std::exchange(m_TileBlockData, kind);
+    previousBlockData = std::exchange(m_TileBlockData, std::move(kind));
 }
 
 void TileBlock::ChangeData(const Ref<TileBlockData>& kind) { ChangeData(kind, health); }

@@ -147,7 +147,7 @@ protected:
 private:
     friend class AnimalBehaviour;
 
-    void Show(const Ref<TileBlockData>& kind);
+    void Show(Ref<TileBlockData> kind);
     void SetLevel(int level);
     void Hop();
     void FreeSpace();
