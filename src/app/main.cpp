@@ -39,7 +39,8 @@ Surroundings SurroundingsFor(const std::filesystem::path& dataFolder,
 void Play(const LaunchOptions& options) {
     const auto chosenFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
     if (chosenFolder.empty()) throw std::runtime_error("there is no home folder to save in; use --data-dir");
-    const auto dataFolder = std::filesystem::absolute(chosenFolder).lexically_normal();
+    // The folder's name is also its profile in the keyring, so every spelling of it has to give the same.
+    const auto dataFolder = (weakly_canonical(absolute(chosenFolder)) / "").parent_path();
 
     SingleInstance claim(dataFolder, options.link);
     if (!claim.IsFirst()) {

@@ -1,4 +1,5 @@
 #include "services/audio/audio_manager.h"
+#include "services/localisation/text_localiser_ui.h"
 #include "services/scenes/cut_scene_manager.h"
 #include "support/playtest.h"
 #include "support/test_game.h"
@@ -23,7 +24,12 @@ TEST(Menu, LanguageTurnsEveryTextAndLastsForTheLaunchOnly) {
         game.Tap("Language");
         game.Tap("Avatar");
         EXPECT_TRUE(game.Shows(row.play) && game.Shows(row.skip)) << row.play;
-        EXPECT_THAT(game.OverflowingTexts(), testing::IsEmpty());
+        for (const char* sentence :
+             {"Invitation", "InBrowser", "Fetching", "NotSetUp", "Failed", "Unreadable", "NoAvatar"}) {
+            const auto message = Scenes().Find("Message")->Get<TextLocaliserUI>();
+            EXPECT_NE(message->SetLocalisedText(std::string("signIn") + sentence), "") << sentence;
+            EXPECT_THAT(game.OverflowingTexts(), testing::IsEmpty());
+        }
         EXPECT_EQ(flag(), row.flag);
         game.Tap("ClosePanel");
     }

@@ -25,7 +25,12 @@ void OpenInBrowser(const std::string& url) {
 
     if (error != 0)
         return Log::Error("Cannot run xdg-open ({}). Open this yourself: {}", std::strerror(error), url);
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    // The log belongs to the main thread, so this one writes to standard error alone.
+    std::thread([child, url] {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child && status != 0)
+            fmt::print(stderr, "xdg-open failed. Open this yourself: {}\n", url);
+    }).detach();
 }
 
 }  // namespace Engine

@@ -100,6 +100,8 @@ void VexloAvatarUIGroup::OnAvatarEnter(VexloAvatarUI& card) const {
 }
 
 void VexloAvatarUIGroup::OnAvatarSelected(VexloAvatarUI& card) {
+    if (selectedAvatar && selectedAvatar->pickedMark) selectedAvatar->pickedMark->SetActive(false);
+    if (card.pickedMark) card.pickedMark->SetActive(true);
     selectedAvatar = card;
     VexloVerdanManager::Instance()->SetCurrentAvatar(card.avatar);
     ResetAvatars();

@@ -28,8 +28,9 @@ struct AnimalSpecies {
 class VexloAvatarUI : public Component, public PointerHandler {
 public:
     std::vector<AnimalSpecies> animalSpecies;
-    Ref<Sprite> plainSprite;  ///< stands in for an avatar that cannot be drawn
-    DATA_FIELDS(VexloAvatarUI, (Component), animalSpecies, plainSprite)
+    Ref<Sprite> plainSprite;      ///< stands in for an avatar that cannot be drawn
+    Ref<SceneObject> pickedMark;  ///< shown while it is the picked card; optional
+    DATA_FIELDS(VexloAvatarUI, (Component), animalSpecies, plainSprite, pickedMark)
 
     Ref<Image> background;
     Ref<VexloDNADefaultAvatar> avatar;

@@ -114,6 +114,15 @@ TEST_F(PlatformGame, EveryFailureSaysSoAndCanBeTriedAgain) {
     EXPECT_TRUE(Serve(ShowsCards));
 }
 
+TEST_F(PlatformGame, ABrokenFilterEndsTheSignInWithoutAskingTheChain) {
+    game.options.files[std::string(VexloVerdanManager::ITEM_FILTER_PATH) + ".json"] = "{";
+    game.Relaunch();
+    BeginSignIn();
+    platform.AnswerLogin(game);
+    ExpectWayOn("could not fetch");
+    EXPECT_THAT(platform.RequestsTo("/rpc"), IsEmpty());
+}
+
 TEST_F(PlatformGame, AnAnswerThatComesAfterCancellingSignsNobodyIn) {
     BeginSignIn();
     platform.AnswerLogin(game);
