@@ -5,8 +5,11 @@
 #include "app/menu_manager.h"
 #include "board/levels/preload_level.h"
 #include "board/types.h"
+#include "hazards/hazard_data.h"
+#include "hazards/types.h"
 #include "platform/client/types.h"
 #include "platform/game/types.h"
+#include "progression/story_types.h"
 #include "progression/types.h"
 #include "services/scenes/scene_types.h"
 #include "services/scenes/transition_preset.h"
@@ -32,6 +35,8 @@ void ConfigureGame(AppConfig& config) {
     config.registrations.emplace_back(RegisterPlatformClientTypes);
     config.registrations.emplace_back(RegisterProgressionTypes);
     config.registrations.emplace_back(RegisterBoardTypes);
+    config.registrations.emplace_back(RegisterHazardsTypes);
+    config.registrations.emplace_back(RegisterStoryTypes);
     config.registrations.emplace_back(RegisterAppTypes);
 
     config.startupHooks.emplace_back(BootStrapper::CreateInputManager);

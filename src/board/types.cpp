@@ -3,6 +3,7 @@
 #include "board/animals/animal_behaviour.h"
 #include "board/animals/miscellanious_manager.h"
 #include "board/collectables/scientific_data.h"
+#include "board/display/game_displayer.h"
 #include "board/enum_manager.h"
 #include "board/grid/tile_area.h"
 #include "board/round/game_manager.h"
@@ -46,6 +47,9 @@ void RegisterRound(TypeTable& types) {
         .Operation("CreateTileBlocks", &GameManager::CreateTileBlocks)
         .Operation("ClearTileBlocks", &GameManager::ClearTileBlocks)
         .Operation("DeleteGridEditor", &GameManager::DeleteGridEditor);
+    types.Add<GameDisplayer>().Operation("RecoilIconImages", &GameDisplayer::RecoilIconImages);
+    types.Add<GoalDisplayer>();
+    types.Add<LevelScenery>();
     types.Add<LightManager>();
     types.Add<EnumManager>();
     types.Add<GlobalFloatRangeVariable>();

@@ -79,6 +79,7 @@ Playtest::Playtest(GameDriver& driver) : game(driver) {
         if (given.Rest().empty()) throw std::runtime_error("the file's name is missing");
         game.Shot(given.Rest());
     };
+    AddBoardCommands();
 }
 
 Playtest::Json Playtest::Run(const std::string& line) {

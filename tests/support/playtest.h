@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/game_driver.h"
+#include "support/bot.h"
 
 namespace Testing {
 
@@ -46,12 +46,18 @@ public:
     /// Runs until no change of scene is under way and the curtain is open.
     void AwaitCurtain();
 
+    /// Carries the level of that reserve ("1", "dino") into the game scene, and runs until its board is
+    /// there.
+    void OpenLevel(const std::string& name);
+
     GameDriver& game;
+    Bot bot{game};
     std::map<std::string, Command> commands;
     /// Each fills in some fields of the state.
     std::vector<std::function<void(Json& state)>> reporters;
 
 private:
+    void AddBoardCommands();
     static void KeepPaceWithPlatform();
 };
 

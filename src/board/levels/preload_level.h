@@ -52,7 +52,7 @@ public:
                 m_OverrideBlockDataToLoad, m_SpecialTileBlockDatasToLoad, levelGoals, animalGoals,
                 defaultEmptySpaceData, defaultWidth, defaultHeight, customGridExpansions, inventoryObject,
                 triggerBoosterUse, roundsToSpawn, willSpawnHazard, multipleHazards, roundToSpawn,
-                useDinoLegacy, useFernsagaLegacy)
+                useDinoLegacy, useFernsagaLegacy, hazardLevel, hazardDatas, VexloHazards)
 
     const Ref<Gallery>& GetGallery() const { return galleryRef; }
     Ref<TransitionPreset> GetTransition() const { return transition; }

@@ -20,9 +20,11 @@ void GridLayout::Arrange() {
     if (fitHeight) box.size.y = cell.y * cells.y + gaps.y + padded.y;
 
     const auto used = static_cast<float>(std::min(across, count));
-    const float slack = cellSize.x > 0 ? box.size.x - padded.x - used * (cell.x + spacing.x) + spacing.x : 0;
-    const Vec2 topLeft =
-        Vec2{box.LocalRect().min.x + slack / 2, box.LocalRect().max.y} + Vec2{padding.left, -padding.top};
+    const float spare = box.size.x - used * (cell.x + spacing.x) + spacing.x;
+    const Vec2 sides{padding.left, padding.right};
+    float indent = cellSize.x > 0 ? spare / 2 : sides.x;
+    if (cellSize.x > 0 && spare >= padded.x) indent = std::clamp(indent, sides.x, spare - sides.y);
+    const Vec2 topLeft = Vec2{box.LocalRect().min.x, box.LocalRect().max.y} + Vec2{indent, -padding.top};
     for (int i = 0, slot = 0; i < box.ChildCount(); ++i) {
         if (!isShown(i)) continue;
         SceneObject& child = box.Child(i);
