@@ -43,11 +43,22 @@ TEST(Level, IsRefusedWithItsNameAndTheReason) {
         {"m_OverrideBlockDataToLoad: [{id: 4}, {id: 4}]", "id 4 is repeated"},
         {"levelGoals: [{goalData: test/kinds/pink-tree}]", "no ladder reaches the goal test/kinds/pink-tree"},
         {"animalGoals: [{goalData: test/toucan}]", "no kind brings the goal test/toucan"},
+        {"hazardLevel: test/blight", "the damaged kinds have a gap at priority -1"},
     };
+    const ContentFiles::Overlay files = {
+        {"test/blight.yaml",
+         "{type: AreaHazard, itsPrefab: hazards/bad-seed, tileBlocksTypesToChange: [test/kinds/burnt]}"}};
     for (const auto& [fields, reason] : rows)
         EXPECT_THAT(
-            [&] { TestBoard("", {.level = fields}); },
+            [&] { TestBoard("", {.level = fields, .files = files}); },
             testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("test/level"), HasSubstr(reason))));
+}
+
+TEST(Level, EveryShippedOneLoads) {
+    TestGame game({.scene = -1});
+    const auto ids = AssetLibrary::IdsIn("levels");
+    ASSERT_FALSE(ids.empty());
+    for (const std::string& id : ids) EXPECT_NO_THROW(Assets().Load<PreloadLevel>(id)) << id;
 }
 
 TEST(Level, OpensWithItsObjectiveAndTwoBlocks) {

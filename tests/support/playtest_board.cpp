@@ -47,6 +47,9 @@ void ReportBoard(Playtest::Json& state) {
 void Playtest::OpenLevel(const std::string& name) {
     const Ref<PreloadLevel> level = Assets().TryLoad<PreloadLevel>("levels/" + name);
     if (!level) throw std::runtime_error(fmt::format("no level \"{}\"", name));
+    // The splash puts the first reserve into the carrier on its way out.
+    if (!game.WaitUntil([] { return Scenes().ActiveIndex() != SceneIndex::splash; }))
+        throw std::runtime_error("the splash did not end");
     AwaitCurtain();
     PreloadLevelHandler::Instance()->SetData(level);
     Open(SceneIndex::board);

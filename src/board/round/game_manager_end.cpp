@@ -96,6 +96,8 @@ void GameManager::Continue() {
         Tweens::KillOf(panel);
         Tweens::LocalMoveY(*panel, aboveTheScreen, 0.5f);
     }
+    // The next swipe may start before the panel is gone, and must not press its buttons.
+    winBox->Add<CanvasGroup>()->takesTaps = false;
     gameOver = false;
     willContinue = true;
     getAud().Stop(winTheme);
