@@ -63,7 +63,7 @@ std::vector<Letter> Parse(std::string_view text, bool richText) {
     return letters;
 }
 
-/// Breaks the lines at blanks, and within a word only when it is longer than a line.
+/// Breaks the lines at blanks and after hyphens, and within a word only when it is longer than a line.
 void Wrap(TextLayout& layout, Vec2 room) {
     const auto advance = [&](const Letter& letter) {
         return Font::Current().Advance(letter.character) * layout.fontSize;
@@ -80,10 +80,12 @@ void Wrap(TextLayout& layout, Vec2 room) {
     layout.fits = true;
     for (auto letter = layout.letters.begin(); letter != layout.letters.end(); ++letter) {
         if (!breaks(*letter) && pen > 0) {
-            const bool startsWord = breaks(letter[-1]);
+            const bool startsWord = breaks(letter[-1]) || letter[-1].character == U'-';
             float needed = advance(*letter);
-            for (auto next = letter + 1; startsWord && next != layout.letters.end() && !breaks(*next); ++next)
+            for (auto next = letter + 1; startsWord && next != layout.letters.end(); ++next) {
+                if (breaks(*next) || next[-1].character == U'-') break;
                 needed += advance(*next);
+            }
             if (pen + needed > room.x) {
                 layout.fits &= startsWord;
                 newLine();
