@@ -9,6 +9,7 @@
 #include "hazards/types.h"
 #include "platform/client/types.h"
 #include "platform/game/types.h"
+#include "progression/reserves/gallery.h"
 #include "progression/story_types.h"
 #include "progression/types.h"
 #include "services/scenes/scene_types.h"

@@ -1,7 +1,9 @@
 #include "progression/types.h"
 
+#include "progression/reserves/map_types.h"
+
 namespace Mossgrove {
 
-void RegisterProgressionTypes([[maybe_unused]] TypeTable& types) {}
+void RegisterProgressionTypes(TypeTable& types) { RegisterMapTypes(types); }
 
 }  // namespace Mossgrove

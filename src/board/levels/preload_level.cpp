@@ -29,6 +29,7 @@ void PreloadLevel::OnLoad() {
     CheckLadders();
     CheckDamagedKinds();
     CheckGoals();
+    hasGift = triggerBoosterUse;
     NumberByPosition(m_TileBlockDatasToLoad);
 }
 

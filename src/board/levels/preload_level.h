@@ -48,7 +48,7 @@ public:
     bool useDinoLegacy = false, useFernsagaLegacy = false;
     WeightedHazards VexloHazards;
 
-    DATA_FIELDS(PreloadLevel, (Asset), transition, levelTheme, nivelTipoC, m_TileBlockDatasToLoad,
+    DATA_FIELDS(PreloadLevel, (Asset), galleryRef, transition, levelTheme, nivelTipoC, m_TileBlockDatasToLoad,
                 m_OverrideBlockDataToLoad, m_SpecialTileBlockDatasToLoad, levelGoals, animalGoals,
                 defaultEmptySpaceData, defaultWidth, defaultHeight, customGridExpansions, inventoryObject,
                 triggerBoosterUse, roundsToSpawn, willSpawnHazard, multipleHazards, roundToSpawn,
@@ -78,6 +78,8 @@ public:
     void GetScene();
     /// Makes the level's gift, once a launch. Defined beside BoosterController.
     void SetupBoosterShowcase(BoosterController& controller);
+    /// Lets it make its gift again, for a player who starts afresh.
+    void RestoreGift() { triggerBoosterUse = hasGift; }
 
 protected:
     void OnLoad() override;
@@ -86,6 +88,8 @@ private:
     void CheckLadders() const;
     void CheckDamagedKinds() const;
     void CheckGoals() const;
+
+    bool hasGift = false;
 };
 
 }  // namespace Mossgrove

@@ -1,0 +1,34 @@
+#include "progression/collection/reorganize_inside_grid.h"
+
+#include "board/round/game_manager.h"
+
+namespace Mossgrove {
+
+void ReorganizeInsideGrid::OnFirstFrame() {
+    if (SaveGame().HasKey(GameManager::collectionKey)) {
+        Log::Info("Yeah Key Exists");
+        inventory->Load(GameManager::collectionKey);
+    }
+    science = Object().GetAllInChildren<ScientificData>();
+    for (const Ref<ScientificData>& entry : science) initialFlags.insert(entry->collected);
+    SetupSlots();
+    Organize();
+}
+
+void ReorganizeInsideGrid::SetupSlots() const {
+    if (inventory->Container.empty()) return;
+    for (const Ref<ScientificData>& entry : science) {
+        const auto species = entry->collectable.As<CollectableObject>();
+        if (species && inventory->FindSlot(species)) entry->collected = true;
+        entry->SetProperties();
+    }
+}
+
+void ReorganizeInsideGrid::Organize() {
+    std::ranges::stable_sort(science, {}, [this](const Ref<ScientificData>& entry) {
+        return std::pair(initialFlags.contains(entry->collected), entry->collected);
+    });
+    for (int place = 0; const Ref<ScientificData>& entry : science) entry->Object().SetSiblingIndex(place++);
+}
+
+}  // namespace Mossgrove
