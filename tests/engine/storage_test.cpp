@@ -61,5 +61,21 @@ TEST(Saves, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(std::filesystem::file_size(folder / "saves.db.unreadable-2"), 16);
 }
 
+TEST(Saves, AFileThatCanBeReadButNoLongerWrittenIsCarriedOverToANewOne) {
+    constexpr int page = 4096;
+    // The header's format, and the kind of the page that indexes the preferences.
+    for (const int damagedByte : {18, 2 * page}) {
+        TestGame game(EngineOnly());
+        Prefs().Save("funds", 30);
+        game.Quit();
+        std::fstream(game.options.dataFolder / "saves.db").seekp(damagedByte).put('\x7f');
+        game.Relaunch();
+        Prefs().Save("seen", 1);
+        game.Relaunch();
+        EXPECT_EQ(Prefs().GetInt("funds") + Prefs().GetInt("seen"), 31) << damagedByte;
+        EXPECT_EQ(game.Logged("set aside"), 1) << damagedByte;
+    }
+}
+
 }  // namespace
 }  // namespace Testing

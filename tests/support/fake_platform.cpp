@@ -100,6 +100,7 @@ struct FakePlatform::Server {
         if (response.status == 0) return;
         line.response.result(static_cast<unsigned>(response.status));
         line.response.body() = response.body;
+        if (platform.tamper) platform.tamper(line.response.body());
         line.response.prepare_payload();
         tcp::socket& socket = line.stream.next_layer();
         http::async_write(socket, line.response, [&socket](beast::error_code, size_t) { socket.close(); });
@@ -139,10 +140,12 @@ std::filesystem::path FakePlatform::SettingsFile(float requestSeconds, float wai
 
 bool FakePlatform::Serve(GameDriver& game, const std::function<bool()>& done) {
     return game.WaitForPeer([&] {
-        server->io.poll();
+        Poll();
         return done();
     });
 }
+
+void FakePlatform::Poll() { server->io.poll(); }
 
 void FakePlatform::ShutDown() { server->acceptor.close(); }
 
@@ -211,10 +214,13 @@ FakePlatform::Response FakePlatform::AnswerChain(const Request& request) const {
         return Response{200, json{{"result", "0x" + hex}}.dump()};
     };
     if (data.starts_with("0x70a08231")) return result(fmt::format("{:064x}", owned.size()));
-    if (data.starts_with("0x2f745c59")) return result(fmt::format("{:064x}", owned.at(lastArgument).id));
+    const Response reverted{200, R"({"error":{"code":3,"message":"execution reverted"}})"};
+    if (data.starts_with("0x2f745c59"))
+        return lastArgument < owned.size() ? result(fmt::format("{:064x}", owned[lastArgument].id))
+                                           : reverted;
 
     const auto token = std::ranges::find(tokens, lastArgument, &Token::id);
-    if (token == tokens.end()) return {200, R"({"error":{"code":3,"message":"execution reverted"}})"};
+    if (token == tokens.end()) return reverted;
     std::string dna = boost::algorithm::hex(token->dna);
     dna.resize((dna.size() + 63) / 64 * 64, '0');
     return result(fmt::format("{:064x}{:064x}{}", 32, token->dna.size(), dna));

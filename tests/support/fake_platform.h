@@ -43,6 +43,8 @@ public:
     std::filesystem::path SettingsFile(float requestSeconds = 20, float waitSeconds = 60) const;
     /// Runs the game and answers it until `done` holds.
     [[nodiscard]] bool Serve(GameDriver& game, const std::function<bool()>& done);
+    /// Answers what has come so far, without running the game.
+    void Poll();
     /// Stops listening: from now on every service is down.
     void ShutDown();
 
@@ -70,6 +72,8 @@ public:
     std::vector<Record> records;  ///< what the game writes is added
     /// Sees every request first, and may answer in the service's place.
     std::function<std::optional<Response>(const Request&)> intercept;
+    /// May change the body of every answer on its way out.
+    std::function<void(std::string&)> tamper;
     std::vector<std::string> socketMessages;
 
 private:

@@ -13,15 +13,34 @@ namespace fs = std::filesystem;
 constexpr const char* tableNames[] = {"preferences", "save_game"};
 constexpr int busyMilliseconds = 30;
 
-SaveFile::Tables ReadTables(SQLite::Database& database) {
+/// What could be read of a file, and what is wrong with it if anything is.
+struct Contents {
     SaveFile::Tables tables;
-    for (size_t table = 0; table < tables.size(); ++table) {
-        if (!database.tableExists(tableNames[table])) continue;
-        SQLite::Statement rows(database, fmt::format("SELECT key, value FROM {}", tableNames[table]));
-        while (rows.executeStep())
-            tables[table][rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    std::string damage;
+};
+
+bool IsDamage(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+}
+
+Contents ReadTables(SQLite::Database& database) {
+    Contents contents;
+    try {
+        for (size_t table = 0; table < contents.tables.size(); ++table) {
+            if (!database.tableExists(tableNames[table])) continue;
+            SQLite::Statement rows(database, fmt::format("SELECT key, value FROM {}", tableNames[table]));
+            while (rows.executeStep())
+                contents.tables[table][rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+        }
+        // Damage that spares the rows, to an index for one, would still fail every write.
+        if (database.execAndGet("PRAGMA integrity_check(1)").getString() != "ok")
+            contents.damage = "it is damaged";
+    } catch (const SQLite::Exception& error) {
+        if (!IsDamage(error)) throw;
+        contents.damage = error.what();
     }
-    return tables;
+    return contents;
 }
 
 /// The address under which SQLite reads a file without creating anything beside it.
@@ -32,14 +51,9 @@ std::string UntouchedUri(const fs::path& path) {
     return uri + "?immutable=1";
 }
 
-bool IsDamage(const SQLite::Exception& error) {
-    const int code = error.getErrorCode();
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
-}
-
 /// A full or read-only disk has no room for the files that WAL mode keeps beside the database, so each way
 /// of opening it needs fewer of them than the one before.
-SaveFile::Tables ReadFile(const fs::path& path) {
+Contents ReadFile(const fs::path& path) {
     for (const char* locking : {"NORMAL", "EXCLUSIVE"}) {
         try {
             SQLite::Database database(path.string(), SQLite::OPEN_READWRITE, busyMilliseconds);
@@ -53,6 +67,14 @@ SaveFile::Tables ReadFile(const fs::path& path) {
     return ReadTables(database);
 }
 
+/// SQLite reads a file whose header names a format that it does not know, but never writes to it.
+bool IsSealed(const fs::path& path) {
+    constexpr int walFormat = 2;
+    std::error_code unknown;
+    return !fs::is_empty(path, unknown) &&
+           SQLite::Database::getHeaderInfo(path.string()).fileFormatWriteVersion > walFormat;
+}
+
 std::unique_ptr<SQLite::Database> OpenForWriting(const fs::path& path) {
     auto database = std::make_unique<SQLite::Database>(
         path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds);
@@ -63,6 +85,16 @@ std::unique_ptr<SQLite::Database> OpenForWriting(const fs::path& path) {
     return database;
 }
 
+void Apply(SQLite::Database& database, const std::vector<SaveFile::Change>& changes) {
+    for (const auto& [table, key, value] : changes) {
+        const char* sql = value ? "INSERT OR REPLACE INTO {} VALUES (?, ?)" : "DELETE FROM {} WHERE key = ?";
+        SQLite::Statement statement(database, fmt::format(fmt::runtime(sql), tableNames[table]));
+        statement.bind(1, key);
+        if (value) statement.bind(2, *value);
+        statement.exec();
+    }
+}
+
 }  // namespace
 
 SaveFile::SaveFile(fs::path path) : path(std::move(path)) {}
@@ -71,12 +103,20 @@ SaveFile::~SaveFile() = default;
 SaveFile::Tables SaveFile::ReadAll() {
     std::error_code unreachable;
     if (!fs::exists(path, unreachable)) return {};
+    Contents contents;
     try {
-        return ReadFile(path);
+        contents = ReadFile(path);
+        if (contents.damage.empty() && IsSealed(path)) contents.damage = "its header is damaged";
     } catch (const SQLite::Exception& error) {
-        SetAside(error.what());
-        return {};
+        contents.damage = error.what();
     }
+    if (contents.damage.empty()) return contents.tables;
+
+    SetAside(contents.damage);
+    for (size_t table = 0; table < contents.tables.size(); ++table)
+        for (const auto& [key, value] : contents.tables[table]) rescued.push_back({table, key, value});
+    if (!rescued.empty()) Write({});
+    return contents.tables;
 }
 
 void SaveFile::SetAside(const std::string& reason) {
@@ -100,15 +140,10 @@ bool SaveFile::Write(const std::vector<Change>& changes) {
     try {
         if (!database) database = OpenForWriting(path);
         SQLite::Transaction transaction(*database);
-        for (const auto& [table, key, value] : changes) {
-            const char* sql =
-                value ? "INSERT OR REPLACE INTO {} VALUES (?, ?)" : "DELETE FROM {} WHERE key = ?";
-            SQLite::Statement statement(*database, fmt::format(fmt::runtime(sql), tableNames[table]));
-            statement.bind(1, key);
-            if (value) statement.bind(2, *value);
-            statement.exec();
-        }
+        Apply(*database, rescued);
+        Apply(*database, changes);
         transaction.commit();
+        rescued.clear();
         return true;
     } catch (const SQLite::Exception& error) {
         LogFailure(error);

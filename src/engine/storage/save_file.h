@@ -33,7 +33,7 @@ public:
     SaveFile& operator=(const SaveFile&) = delete;
     ~SaveFile();
 
-    /// A file that cannot be read is set aside under another name, and counts as empty.
+    /// A damaged file is set aside under another name, and what could be read of it starts a new one.
     Tables ReadAll();
     /// All or nothing.
     bool Write(const std::vector<Change>& changes);
@@ -44,6 +44,7 @@ private:
 
     std::filesystem::path path;
     std::unique_ptr<SQLite::Database> database;  ///< opened by the first write
+    std::vector<Change> rescued;                 ///< from a damaged file, until the new one has them
     bool mustNotOverwrite = false;
 };
 
