@@ -5,6 +5,8 @@
 #include "app/menu_manager.h"
 #include "board/levels/preload_level.h"
 #include "board/types.h"
+#include "boosters/booster.h"
+#include "boosters/types.h"
 #include "hazards/hazard_data.h"
 #include "hazards/types.h"
 #include "platform/client/types.h"
@@ -38,6 +40,7 @@ void ConfigureGame(AppConfig& config) {
     config.registrations.emplace_back(RegisterBoardTypes);
     config.registrations.emplace_back(RegisterHazardsTypes);
     config.registrations.emplace_back(RegisterStoryTypes);
+    config.registrations.emplace_back(RegisterBoostersTypes);
     config.registrations.emplace_back(RegisterAppTypes);
 
     config.startupHooks.emplace_back(BootStrapper::CreateInputManager);

@@ -1,12 +1,14 @@
 #include "boosters/booster.h"
 
 #include "board/score/score_board.h"
+#include "boosters/cinematics/booster_cinematic.h"
 #include "services/localisation/localisation_system.h"
 
 namespace Mossgrove {
 
 void Booster::OnLoad() {
-    if (!BoosterCinematic) Refuse("a booster needs a BoosterCinematic template");
+    if (!BoosterCinematic || !BoosterCinematic->Has<Mossgrove::BoosterCinematic>())
+        Refuse("a booster needs a template with a cinematic as its BoosterCinematic");
 }
 
 std::string Booster::GetLocalisedName() const {

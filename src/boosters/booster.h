@@ -27,6 +27,9 @@ public:
 /// A kind of one-shot help, bought in the shop and used on the board.
 class Booster : public Asset, public IPurchasable, public IVexloBooster {
 public:
+    /// What the touch that uses a booster chooses.
+    enum class Aiming { AtCell, WholeBoard, None };
+
     Ref<Sprite> icon;
     Color colorOverlay;
     std::string name = "Booster Name";  ///< in English, and its own localisation key
@@ -53,6 +56,7 @@ public:
     const std::string& GetLocalisedDescription() const;
 
     int Purchase() override;
+    virtual Aiming Aim() const { return Aiming::AtCell; }
     /// Acts on the board, round the highlight.
     virtual void Apply(TileArea& area) = 0;
 

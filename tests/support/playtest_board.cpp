@@ -1,5 +1,6 @@
 #include "board/levels/preload_level_handler.h"
 #include "board/round/game_manager.h"
+#include "boosters/booster_container.h"
 #include "services/scenes/scene_index.h"
 #include "support/playtest.h"
 
@@ -42,6 +43,11 @@ void ReportBoard(Playtest::Json& state) {
                       {"blocks", blocks}};
 }
 
+void ReportBoosters(Playtest::Json& state) {
+    for (const auto& slot : BoosterContainer::OfPlayer().Container)
+        state["boosters"][slot.item->AssetName()] = slot.amount;
+}
+
 }  // namespace
 
 void Playtest::OpenLevel(const std::string& name) {
@@ -73,6 +79,7 @@ void Playtest::AddBoardCommands() {
         game.Tap(Camera::Main()->WorldToScreen(cell));
     };
     reporters.emplace_back(ReportBoard);
+    reporters.emplace_back(ReportBoosters);
 }
 
 }  // namespace Testing

@@ -51,7 +51,7 @@ public:
     DATA_FIELDS(PreloadLevel, (Asset), galleryRef, transition, levelTheme, nivelTipoC, m_TileBlockDatasToLoad,
                 m_OverrideBlockDataToLoad, m_SpecialTileBlockDatasToLoad, levelGoals, animalGoals,
                 defaultEmptySpaceData, defaultWidth, defaultHeight, customGridExpansions, inventoryObject,
-                triggerBoosterUse, roundsToSpawn, willSpawnHazard, multipleHazards, roundToSpawn,
+                triggerBoosterUse, newBooster, roundsToSpawn, willSpawnHazard, multipleHazards, roundToSpawn,
                 useDinoLegacy, useFernsagaLegacy, hazardLevel, hazardDatas, VexloHazards)
 
     const Ref<Gallery>& GetGallery() const { return galleryRef; }

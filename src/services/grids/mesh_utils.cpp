@@ -21,8 +21,8 @@ void WriteQuad(Mesh& mesh, int index, const std::array<Vec2, cornersOfQuad>& cor
 
 }  // namespace
 
-Mesh CreateEmptyMeshArray(int quadCount) {
-    const auto quads = static_cast<size_t>(quadCount) * static_cast<size_t>(quadCount);
+Mesh CreateEmptyMeshArray(int columns, int rows) {
+    const auto quads = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     return {std::vector(cornersOfQuad * quads, Vec3{0}), std::vector(cornersOfQuad * quads, Vec2{0}),
             std::vector(indicesOfQuad * quads, 0)};
 }

@@ -5,8 +5,9 @@
 /// Builds meshes of quads. Quad n owns four vertices from 4n on and six triangle indices from 6n on.
 namespace Mossgrove::MeshUtils {
 
-/// Zeroed room for `quadCount` by `quadCount` quads.
-Mesh CreateEmptyMeshArray(int quadCount);
+/// Zeroed room for `columns` by `rows` quads.
+Mesh CreateEmptyMeshArray(int columns, int rows);
+inline Mesh CreateEmptyMeshArray(int quadCount) { return CreateEmptyMeshArray(quadCount, quadCount); }
 /// That many square tiles from the origin, column by column, each with the whole texture.
 Mesh CreateTileMesh(int quadCount, float tileSize);
 
