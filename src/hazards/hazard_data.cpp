@@ -1,6 +1,6 @@
 #include "hazards/hazard_data.h"
 
-#include "hazards/directional/hazard_directional_base.h"
+#include "hazards/directional/truck_hazard.h"
 #include "hazards/natural/hazard_natural_base.h"
 #include "hazards/throwers/hazard_area_base.h"
 #include "hazards/throwers/hazard_tower_base.h"
@@ -34,12 +34,11 @@ void HazardData::Require(bool has, std::string_view needs) const {
 
 void DirectionalHazard::OnLoad() {
     Require(TypeCheck<HazardDirectionalBase>(), "a template that crosses the board");
-    const auto isDamaged = [](const Ref<TileBlockData>& kind) { return kind->priority <= 0; };
     Require(!tileBlocksTypesToChange.empty(), "kinds to leave behind");
-    Require(goodHazard || std::ranges::any_of(tileBlocksTypesToChange, isDamaged),
-            "a kind of priority 0 or below");
-    Require(goodHazard || animationNamesForEachPosition.size() >= 3,
-            "clip names for moving right, down and up");
+    if (!itsPrefab->Has<TruckHazard>()) return;
+    const auto isDamaged = [](const Ref<TileBlockData>& kind) { return kind->priority <= 0; };
+    Require(std::ranges::any_of(tileBlocksTypesToChange, isDamaged), "a kind of priority 0 or below");
+    Require(animationNamesForEachPosition.size() >= 3, "clip names for moving right, down and up");
 }
 
 void AreaHazard::OnLoad() {

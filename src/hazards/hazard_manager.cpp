@@ -128,7 +128,11 @@ void HazardManager::SpawnNaturalHazard(const Ref<HazardData>& data) {
 
 Routine HazardManager::HazardIncoming(Ref<IHazard> hazard, float duration, bool crossing) {
     hazardIncoming = true;
+    const Ref<SceneObject> warning = hazardWarningIcons.at(0)->Object();
     if (crossing) {
+        // The reforesting front does not wait for the moves, and its sign must not outstay it.
+        co_await Until([&] { return !hazard || CheckWhenToLock(roundsOfWarning); });
+        if (!hazard) warning->SetActive(false);
         co_await Until([this] { return CheckWhenToLock(roundsOfWarning); });
         GameManager::instance->LockInput(duration);
     } else {
@@ -138,7 +142,7 @@ Routine HazardManager::HazardIncoming(Ref<IHazard> hazard, float duration, bool 
     CheckSounds();
 
     co_await Seconds(duration - 2);
-    hazardWarningIcons.at(0)->Object().SetActive(false);
+    warning->SetActive(false);
     co_await Seconds(duration + 1);
     hazardIncoming = false;
     if (crossing && hazard) hazard->End();

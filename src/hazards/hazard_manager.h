@@ -76,7 +76,7 @@ private:
     /// A `crossing` waits for moves and then locks the swipes; any other waits for `duration`.
     Routine HazardIncoming(Ref<IHazard> hazard, float duration, bool crossing);
     void CheckSounds() const;
-    bool IsRightOfTheBoard(Vec2 spawn) const;
+    bool WarnsFromTheRight(Vec2 spawn) const;
 
     Ref<PreloadLevel> preloadLevel;
     int round = 0;    ///< towards the next hazard

@@ -10,8 +10,8 @@ std::vector<Ref<SceneObject>> HazardManager::GetSpawnPoints() const {
     return points;
 }
 
-bool HazardManager::IsRightOfTheBoard(Vec2 spawn) const {
-    return spawn.x >= m_GridGenerator->GridWorldSize().x * 1.5f;
+bool HazardManager::WarnsFromTheRight(Vec2 spawn) const {
+    return spawn.x >= std::nearbyint(m_GridGenerator->GridWorldSize().x * 1.5f + 2);
 }
 
 void HazardManager::SetHazardDirection(HazardDirectionalBase& hazard, Vec2 spawn) const {
@@ -20,7 +20,7 @@ void HazardManager::SetHazardDirection(HazardDirectionalBase& hazard, Vec2 spawn
         direction = {spawn.x > 0 ? -1 : 1, -1};
     else if (spawn.x <= OffBoard::left)
         direction = Directions::right;
-    else if (IsRightOfTheBoard(spawn))
+    else if (spawn.x >= m_GridGenerator->GridWorldSize().x * 1.5f)
         direction = Directions::left;
     else if (spawn.y >= OffBoard::Top())
         direction = Directions::down;
@@ -31,7 +31,7 @@ void HazardManager::SetHazardDirection(HazardDirectionalBase& hazard, Vec2 spawn
 Vec2 HazardManager::GetIconPos(const DirectionalHazard& data, Vec2 spawn) const {
     if (data.goDiagonal) return spawn + Vec2{spawn.x > 0 ? -2.5f : 2.5f, -2.5f};
     if (spawn.x <= OffBoard::left) return spawn + Vec2{5.5f, 0};
-    if (IsRightOfTheBoard(spawn)) return spawn - Vec2{m_GridGenerator->GridWorldSize().x + 0.5f, 0};
+    if (WarnsFromTheRight(spawn)) return spawn - Vec2{m_GridGenerator->GridWorldSize().x + 0.5f, 0};
     const float fromAbove = -std::ceil(GridGenerator::heightCeil() * 2.55f);
     const Vec2 position = spawn + Vec2{0, spawn.y >= OffBoard::Top() ? fromAbove : OffBoard::Top()};
     Log::Info("{}", position);
@@ -45,7 +45,7 @@ float HazardManager::GetIconRot(const DirectionalHazard& data, Vec2 spawn) const
 
 float HazardManager::GetIconRot(Vec2 spawn) const {
     if (spawn.x <= OffBoard::left) return 0;
-    if (IsRightOfTheBoard(spawn)) return 180;
+    if (WarnsFromTheRight(spawn)) return 180;
     return spawn.y >= OffBoard::Top() ? 270 : 90;
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/animals/animal_behaviour.h"
 #include "board/round/game_manager.h"
+#include "hazards/natural/hazard_natural_base.h"
 
 namespace Testing {
 namespace {
@@ -62,6 +63,17 @@ void CheckAnimals(const GameManager& manager, Findings& findings) {
                                               manager.animalQueue.size(), accountedFor));
 }
 
+void CheckHazards(const GameManager& manager, Findings& findings) {
+    for (const auto& block : manager.m_TileBlocks)
+        if (const auto hazard = block->affectedHazard.As<HazardNaturalBase>())
+            findings.Require(hazard->IsLive() && !hazard->HasEnded() && hazard->affectedBlock == block,
+                             "a block's hazard is alive and sits on it", block->Pos());
+    for (const auto& hazard : Scenes().FindAll<HazardNaturalBase>())
+        if (hazard->affectedBlock && !hazard->HasEnded())
+            findings.Require(std::ranges::count(manager.m_TileBlocks, hazard->affectedBlock) == 1,
+                             "a settled hazard's block is on the board", hazard->GetPos());
+}
+
 }  // namespace
 
 bool BoardIsAtRest() {
@@ -75,6 +87,7 @@ std::vector<std::string> BrokenBoardRules() {
     CheckCells(manager, findings);
     CheckBlocks(manager, findings);
     CheckAnimals(manager, findings);
+    CheckHazards(manager, findings);
     return findings.broken;
 }
 

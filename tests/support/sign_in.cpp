@@ -17,14 +17,20 @@ void SignIn(GameDriver& game, FakePlatform& platform) {
     const auto items = std::ranges::count_if(platform.items, &FakePlatform::Token::owned);
     await([&] { return VexloVerdanManager::isLoggedIn && std::ssize(manager.GetCurrentItems()) == items; });
 
-    // The manager's own read says nothing when it ends, so the same read is made behind it.
     manager.GetDinoAchieve();
+    AwaitRecords(game, platform, "vexlo-dino");
+}
+
+void AwaitRecords(GameDriver& game, FakePlatform& platform, const std::string& gameId) {
+    // The game's own reads say nothing when they end, so the same read is made behind them.
+    VexloVerdanManager& manager = *VexloVerdanManager::Instance();
     for (int round = 0; round < 2; ++round) {
         bool answered = false;
         const Tracked asker;
         manager.GetLegacyRecords(
-            asker, manager.GetCurrentAvatar(), [&](const auto&) { answered = true; }, "vexlo-dino");
-        await([&] { return answered; });
+            asker, manager.GetCurrentAvatar(), [&](const auto&) { answered = true; }, gameId);
+        if (!platform.Serve(game, [&] { return answered; }))
+            throw std::runtime_error("the records did not arrive");
     }
 }
 

@@ -8,4 +8,7 @@ namespace Testing {
 /// avatars, their items and the dinosaur's answer have arrived. Throws when they do not.
 void SignIn(GameDriver& game, FakePlatform& platform);
 
+/// Runs until the reads of that game's records which are under way have been answered.
+void AwaitRecords(GameDriver& game, FakePlatform& platform, const std::string& gameId);
+
 }  // namespace Testing

@@ -1,5 +1,7 @@
 #include "hazards/directional/reforest.h"
 
+#include "board/round/game_manager.h"
+
 namespace Mossgrove {
 
 void Reforest::OnUpdate() {
@@ -19,6 +21,7 @@ void Reforest::OnTriggerEnter(BoxCollider& other) {
 }
 
 void Reforest::AffectTileBlock(TileBlock& block) {
+    if (GameManager::instance->gameOver) return;
     const int priority = block.m_TileBlockData->priority;
     // The doubled level is a reserve that later damage has to use up first.
     block.health = 2 * priority;
