@@ -61,7 +61,8 @@ void Play(const LaunchOptions& options) {
 
     const Tracked launcher;
     System().onPoll.Subscribe(launcher, [&] {
-        if (const auto link = claim.Poll(); link && !link->empty()) System().ReceiveLink(*link);
+        // An empty link, from a plain second launch, only brings the window forward.
+        if (const auto link = claim.Poll()) System().ReceiveLink(*link);
     });
     if (!options.link.empty()) System().ReceiveLink(options.link);
     window.Run(app, "icons/app");

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/net/background.h"
@@ -27,6 +28,7 @@ HeaderList ListHeaders(const std::vector<std::string>& headers) {
 /// The reply belongs to the background thread until `ended` is set.
 struct HttpRequest::Exchange {
     HttpOptions options;
+    std::string authorities;  ///< a file of certificates to trust in place of the system's
     HttpReply reply;
     std::atomic<bool> ended = false;
     std::atomic<bool> abandoned = false;
@@ -56,6 +58,7 @@ struct HttpRequest::Exchange {
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Exchange::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (!authorities.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
         if (IsLoopback()) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         if (options.body) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(options.body->size()));
@@ -65,7 +68,8 @@ struct HttpRequest::Exchange {
 
     /// A proxy named in the environment cannot reach this machine's own services.
     bool IsLoopback() const {
-        return options.url.starts_with("http://127.0.0.1:") || options.url.starts_with("http://localhost:");
+        const std::string_view host = std::string_view(options.url).substr(options.url.find(':') + 1);
+        return host.starts_with("//127.0.0.1:") || host.starts_with("//localhost:");
     }
 
     CURLcode Transfer(CURL* easy) const {
@@ -99,6 +103,8 @@ struct HttpRequest::Exchange {
 
 HttpRequest::HttpRequest(HttpOptions options) : exchange(std::make_shared<Exchange>()) {
     exchange->options = std::move(options);
+    // The websocket's OpenSSL heeds this by itself, and the two have to believe the same servers.
+    if (const char* file = std::getenv("SSL_CERT_FILE")) exchange->authorities = file;
     RunInBackground([exchange = exchange] { exchange->Run(); });
 }
 

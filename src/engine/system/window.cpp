@@ -148,6 +148,12 @@ Window::~Window() = default;
 
 void Window::Run(App& app, const std::string& iconSprite) {
     if (const Ref<Sprite> icon = Assets().TryLoad<Sprite>(iconSprite)) parts->SetIcon(*icon);
+    const Tracked running;
+    System().onDeepLink.Subscribe(running, [this](const std::string&) {
+        if (SDL_GetWindowFlags(parts->window.get()) & SDL_WINDOW_MINIMIZED)
+            SDL_RestoreWindow(parts->window.get());
+        SDL_RaiseWindow(parts->window.get());
+    });
     Painter painter(*parts->renderer);
     DrawList shown;
     float owed = frameSeconds, quietFor = 0;

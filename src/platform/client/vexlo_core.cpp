@@ -21,6 +21,11 @@ VexloCore::VexloCore(std::string gameId, bool enableDebug)
     PlatformSettings::Current();
 }
 
+VexloCore::~VexloCore() {
+    CancelAuthentication();
+    if (_auth) _auth->Object().Destroy();
+}
+
 bool VexloCore::IsSetUp() { return PlatformSettings::Current() != nullptr; }
 
 void VexloCore::AuthenticateCurrentUser(const Owner& owner, VexloAuth::OnLogin onComplete,

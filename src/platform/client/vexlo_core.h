@@ -14,8 +14,12 @@ namespace VexloServices {
 /// needs a signed-in user.
 class VexloCore : public Engine::Tracked {
 public:
-    /// Creates the lasting object "VexloServices". With `enableDebug`, asset lists obey the override file.
+    /// Creates the object "VexloServices", which outlasts scenes and ends with this. With `enableDebug`,
+    /// asset lists obey the override file.
     VexloCore(std::string gameId, bool enableDebug);
+    VexloCore(const VexloCore&) = delete;
+    VexloCore& operator=(const VexloCore&) = delete;
+    ~VexloCore() override;
 
     /// Whether there are platform settings. Without them nothing is sent anywhere and every sign-in fails.
     static bool IsSetUp();

@@ -18,9 +18,13 @@ void VexloVerdanLegacyRecords::BuildList(const Ref<VexloDNADefaultAvatar>& asset
                                          VexloVerdanManager::Records records) {
     selectedAsset = asset;
     verdanLegacyRecors = std::move(records);
+    CreateListItems(verdanLegacyRecors);
+}
+
+void VexloVerdanLegacyRecords::CreateListItems(const VexloVerdanManager::Records& records) {
     ClearList();
-    if (verdanLegacyRecors.empty()) empyListPrefab->Instantiate(itemsParent);
-    for (const VexloLegacyRecord& record : verdanLegacyRecors) AddRecordToList(record, false);
+    if (records.empty()) empyListPrefab->Instantiate(itemsParent);
+    for (const VexloLegacyRecord& record : records) AddRecordToList(record, false);
 }
 
 void VexloVerdanLegacyRecords::AddRecordToList(const VexloLegacyRecord& record, bool addToCollection) {

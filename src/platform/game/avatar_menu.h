@@ -36,6 +36,8 @@ public:
     static void GetAvatarLegacyRecords() {}
 
 private:
+    void CreateListItems(const VexloVerdanManager::Records& records);
+
     VexloVerdanManager::Records verdanLegacyRecors;
 };
 

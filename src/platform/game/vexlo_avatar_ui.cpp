@@ -61,13 +61,13 @@ void VexloAvatarUI::Draw(const VerdanBlocksAvatar& shown) {
     }
 
     const AnimalSpecies& species = entry->second;
-    const bool isLayered = !shown.animal_species || name == mammal;
+    const bool isLayered = name == mammal || name == fish;
     ShowLayer(Body, species.Sprite, isLayered ? *fur : Colors::white);
     if (isLayered) {
         ShowLayer(Face, species.otherSprites.at(0));
         ShowLayer(Trim, species.otherSprites.at(1), *fur, species.shadowGlowMat);
     }
-    if (!shown.animal_species) ShowLayer(Crest, species.otherSprites.at(2), *fur, species.shadowGlowMat);
+    if (name == fish) ShowLayer(Crest, species.otherSprites.at(2), *fur, species.shadowGlowMat);
 
     const auto clothes = std::ranges::find(species.scientificFieldProps, shown.scientif_field,
                                            &ScientificFieldProp::scientificField);

@@ -77,14 +77,19 @@ void VexloVerdanManager::ReceiveAvatars(const AssetList<VerdanBlocksAvatar>& ava
     for (size_t i = 0; i < avatars.size(); ++i)
         Log::Info("{} + {} + {}", avatars[i]->animal_species.value_or(""), i, avatars[i]->animal_Fur_color);
     if (avatars.empty()) {
+        Log::Error("VexloVerdanManager- The player owns no avatar");
         signIn = SignInState::NoAvatar;
         return;
     }
     currentAvatar = avatars.front();
     isLoggedIn = true;
     signIn = SignInState::Complete;
-    if (const auto cards = VexloVerdanAvatarAssets::Instance()) cards->BuildList(avatars);
+    BuildAvatarsList();
     Log::Info("{}", currentAvatar->ToString());
+}
+
+void VexloVerdanManager::BuildAvatarsList() {
+    if (const auto cards = VexloVerdanAvatarAssets::Instance()) cards->BuildList(_currentUserAvatars);
 }
 
 void VexloVerdanManager::ReceiveItems(const AssetList<VerdanBlocksItem>& items) {

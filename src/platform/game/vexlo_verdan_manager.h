@@ -86,6 +86,9 @@ private:
     VexloServices::VexloCore& Core();
     void LoginOtherUSer();
     void OnUserLoggedIn(const VexloEntities::VexloUser& vexloUser);
+    static void BuildAvatarsList();
+    static void OnLegacyAdded(const std::string& data) { Prefs().Save(data, data + "_Record"); }
+    static void OnLegacyAdded(int data) { Prefs().Save(std::to_string(data), data); }
     void LogLegacyRecords(const std::string& gameID);
     void Write(const Ref<VexloAsset>& asset, const std::string& data, std::function<void()> onWritten);
 

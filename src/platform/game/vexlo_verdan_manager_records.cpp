@@ -5,9 +5,11 @@
 namespace Mossgrove {
 
 using namespace VexloServices;
+using VexloUtils::Convert::Excerpt;
 
 namespace {
 
+constexpr const char* achievementsGame = "vexlo-verdan";
 constexpr const char* dinosaurGame = "vexlo-dino";
 constexpr const char* dinosaurRecord = "The_First_Dino";
 constexpr size_t fernsagaEntry = 1;
@@ -22,8 +24,8 @@ void VexloVerdanManager::GetLegacyRecords(const Owner& owner, const Ref<VexloAss
 void VexloVerdanManager::LogLegacyRecords(const std::string& gameID) {
     const auto logFully = [](const Records& records) {
         for (const VexloLegacyRecord& record : records)
-            Log::Info("{} {} {} {}", NameOf(record.legacyRecordType), record.data, record.assetId,
-                      record.gameAddress);
+            Log::Info("{} {} {} {}", NameOf(record.legacyRecordType), Excerpt(record.data),
+                      Excerpt(record.assetId), Excerpt(record.gameAddress));
     };
     const auto logTypes = [](const Records& records) {
         for (const VexloLegacyRecord& record : records) Log::Info("{}", NameOf(record.legacyRecordType));
@@ -47,7 +49,7 @@ void VexloVerdanManager::FernsagaLegacy(bool showlady) {
         if (records.empty()) Log::Error("No");
         bool reached = showlady;
         for (const VexloLegacyRecord& record : records) {
-            Log::Info("{}", record.data);
+            Log::Info("{}", Excerpt(record.data));
             CheckFernsagaEvent(record.data, reached);
         }
     };
@@ -72,19 +74,20 @@ void VexloVerdanManager::GetLastLegacyRecord(const Owner& owner,
 }
 
 void VexloVerdanManager::CheckAchievement(const Achievement& /*achievement*/) {
-    GetLegacyRecords(this, currentAvatar, [](const Records&) {});
+    GetLegacyRecords(
+        this, currentAvatar, [](const Records&) {}, achievementsGame);
 }
 
 void VexloVerdanManager::AddLegacyRecordToCurrentAvatar(const std::string& data) {
     if (!currentAvatar) return Log::Error("Avatar {} not found", "");
     Write(currentAvatar, data, [this, data] {
         Log::Info("Legacy for {} created {}", _gameId, data);
-        Prefs().Save(data, data + "_Record");
+        OnLegacyAdded(data);
     });
 }
 
 void VexloVerdanManager::AddLegacyRecordToCurrentAvatar(int data) {
-    Write(currentAvatar, std::to_string(data), [data] { Prefs().Save(std::to_string(data), data); });
+    Write(currentAvatar, std::to_string(data), [data] { OnLegacyAdded(data); });
 }
 
 void VexloVerdanManager::Write(const Ref<VexloAsset>& asset, const std::string& data,

@@ -1,5 +1,7 @@
 #include "progression/tutorial/show_lady.h"
 
+#include "platform/client/utils/convert.h"
+
 namespace Mossgrove {
 
 void ShowLady::OnFirstFrame() {
@@ -13,7 +15,7 @@ void ShowLady::OnFirstFrame() {
 void ShowLady::CheckRecords(const VexloVerdanManager::Records& records) {
     if (records.empty()) Log::Error("No");
     for (const auto& record : records) {
-        Log::Info("{}", record.data);
+        Log::Info("{}", VexloUtils::Convert::Excerpt(record.data));
         VexloVerdanManager::instance->CheckFernsagaEvent(record.data, _ShowLady);
     }
 }

@@ -2,31 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/net/scripted_peer.h"
+#include <iostream>
 
-/// GLib loses a few bytes of its own for each entry that libsecret looks up.
-extern "C" const char* __lsan_default_suppressions() { return "leak:^g_malloc0$"; }
+#include "engine/net/scripted_peer.h"
 
 namespace Engine::Testing {
 namespace {
 
-CredentialStore& Settled(CredentialStore&& store) {
-    EXPECT_TRUE(Eventually([&] { return !store.IsBusy(); }));
-    return store;
+// Each test has a process of its own, which ends at once. A process stays with the first session bus that it
+// finds, and GLib loses a few bytes for each entry that libsecret looks up, which a leak check would report.
+struct Keyring : testing::Test {
+    Keyring() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+std::string TokenOnceSettled(CredentialStore&& store) {
+    Eventually([&] { return !store.IsBusy(); });
+    return store.Read("token").value_or("nothing") + store.TakeWarning().value_or("");
 }
 
-TEST(Keyring, GivesTheLastSecretToTheNextLaunchOfTheSameProfile) {
-    if (!std::getenv("VERDAN_TEST_KEYRING")) GTEST_SKIP() << "run it through tools/setup/with-keyring";
-    for (const std::string secret : {"first launch", "second launch"}) {
+[[noreturn]] void TellWhatLaunchesRead() {
+    for (const std::string secret : {"first", "second"}) {
         KeyringCredentialStore store("ours");
         store.Write("token", "outdated");
         store.Write("token", secret);
-        ASSERT_TRUE(Eventually([&] { return !store.IsBusy(); }));
-        EXPECT_EQ(store.Read("token"), secret);
-        EXPECT_EQ(store.TakeWarning(), std::nullopt);
-        EXPECT_EQ(Settled(KeyringCredentialStore("ours")).Read("token"), secret);
+        std::cerr << TokenOnceSettled(std::move(store)) << ", ";
+        std::cerr << TokenOnceSettled(KeyringCredentialStore("ours")) << ", ";
     }
-    EXPECT_EQ(Settled(KeyringCredentialStore("theirs")).Read("token"), std::nullopt);
+    std::cerr << TokenOnceSettled(KeyringCredentialStore("theirs")) << '.';
+    std::_Exit(0);
+}
+
+TEST_F(Keyring, GivesTheLastSecretToTheNextLaunchOfTheSameProfile) {
+    if (!std::getenv("VERDAN_TEST_KEYRING")) GTEST_SKIP() << "run it through tools/setup/with-keyring";
+    EXPECT_EXIT(TellWhatLaunchesRead(), testing::ExitedWithCode(0),
+                "first, first, second, second, nothing\\.");
 }
 
 [[noreturn]] void WriteWithNoKeyring() {
@@ -41,9 +50,7 @@ TEST(Keyring, GivesTheLastSecretToTheNextLaunchOfTheSameProfile) {
     std::_Exit(sound ? 0 : 1);
 }
 
-TEST(Keyring, HoldsSecretsForTheLaunchAndSaysSoWhenNoneAnswers) {
-    // A process stays with the first session bus that it finds, so this needs a fresh one.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(Keyring, HoldsSecretsForTheLaunchAndSaysSoWhenNoneAnswers) {
     EXPECT_EXIT(WriteWithNoKeyring(), testing::ExitedWithCode(0), "for this launch only");
 }
 

@@ -59,10 +59,20 @@ TEST(HttpRequest, SucceedsOnlyOnAWholeGoodAnswer) {
     }
 }
 
-TEST(HttpRequest, RefusesFilesAndUnknownCertificates) {
+TEST(HttpRequest, RefusesFiles) {
     EXPECT_THAT(Fetch({.url = "file:///etc/passwd"}).error, HasSubstr("protocol"));
-    const ScriptedPeer impostor(Answering("HTTP/1.0 200 OK\r\n\r\n"), "localhost");
-    EXPECT_THAT(Fetch({.url = impostor.Url("https", "localhost")}).error, HasSubstr("certificate"));
+}
+
+TEST(HttpRequest, NeedsATrustedCertificateForTheVeryHost) {
+    const auto fetch = [](const char* certified, bool trusted) {
+        const ScriptedPeer peer(Answering("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello"), certified);
+        if (trusted) peer.BecomeTrusted();
+        const HttpReply reply = Fetch({.url = peer.Url("https", "localhost")});
+        return reply.error + reply.body;
+    };
+    EXPECT_EQ(fetch("localhost", true), "hello");
+    EXPECT_THAT(fetch("localhost", false), HasSubstr("certificate"));
+    EXPECT_THAT(fetch("elsewhere.example", true), HasSubstr("certificate"));
 }
 
 TEST(HttpRequest, GivesUpOnASilentService) {

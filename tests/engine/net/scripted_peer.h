@@ -38,7 +38,7 @@ public:
     ~ScriptedPeer();
 
     std::string Url(const std::string& scheme, const std::string& host = "127.0.0.1") const;
-    /// Has websockets trust this peer's certificate for as long as it lives.
+    /// Has requests and websockets trust this peer's certificate for as long as it lives.
     void BecomeTrusted() const;
 
 private:

@@ -69,6 +69,11 @@ TEST(Abi, EncodesEveryCall) {
     EXPECT_THROW(EncodeCall(BalanceOfFunction{}), FormatError);
 }
 
+TEST(Abi, ADeploymentCarriesItsCodeAndByDefaultNone) {
+    EXPECT_EQ(VexloSmartContractDeployment{}.Encode(), Bytes{});
+    EXPECT_EQ(VexloSmartContractDeployment{"0x6080"}.Encode(), (Bytes{0x60, 0x80}));
+}
+
 TEST(Abi, DecodesAnswersAndRefusesThoseCutShortOrOutOfRange) {
     using Abi::DecodeOutput;
     EXPECT_EQ(DecodeOutput<BalanceOfOutputDTO>(Words("80<")).ReturnValue1, Abi::Uint256(1) << 255);

@@ -52,6 +52,7 @@ TEST(IdToken, IsRefusedForTheRightReason) {
         {TokenWith({{"iss", nullptr}}), "issuer"},
         {TokenWith({{"aud", "another game"}}), "audience"},
         {TokenWith({{"aud", {"another game", 7}}}), "audience"},
+        {TokenWith({{"aud", {{"not", "verdan-tests"}}}}), "audience"},
         {TokenWith({{"aud", nullptr}}), "audience"},
         {TokenWith({{"wallets", nullptr}}), "no wallet"},
         {TokenWith({{"wallets", json::array({{{"public_key", "02"}}})}}), "secp256k1"},

@@ -82,8 +82,11 @@ TEST_F(SampleBrowser, SaysWhatWentWrongAndAlwaysLeavesAWayOn) {
     game.Tap("Zero");
     AwaitWords("Pick an avatar first");
 
+    const size_t services = Scenes().FindAll<VexloServices::VexloAuth>().size();
     game.Tap("ToMenu");
     Await([] { return Scenes().ActiveIndex() == 1; });
+    game.Step(2);
+    EXPECT_EQ(Scenes().FindAll<VexloServices::VexloAuth>().size(), services - 1);
 }
 
 TEST_F(SampleBrowser, WritesToTheAvatarThatWasPickedOrToTheFirst) {

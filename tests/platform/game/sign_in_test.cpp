@@ -34,6 +34,10 @@ struct PlatformGame : testing::Test {
         game.Step();
     }
     bool Serve(const std::function<bool()>& done) { return platform.Serve(game, done); }
+    void ServeFor(double seconds) {
+        const double later = Time().RealNow() + seconds;
+        ASSERT_TRUE(Serve([&] { return Time().RealNow() > later; }));
+    }
     void BeginSignIn() {
         game.Tap("Avatar");
         game.Tap("SignIn");
@@ -48,6 +52,11 @@ struct PlatformGame : testing::Test {
         EXPECT_TRUE(game.Shows("Try again"));
         EXPECT_THAT(game.Buttons(), IsSupersetOf({"SignIn", "Skip", "ClosePanel"}));
         EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+        ServeFor(0.3);
+        // Finding no stored token is no failure of this attempt.
+        std::erase_if(game.errors,
+                      [](const auto& line) { return line.starts_with("Failed to authenticate last"); });
+        EXPECT_THAT(std::exchange(game.errors, {}), testing::SizeIs(1)) << sentence;
         EXPECT_FALSE(VexloVerdanManager::useVexlo || VexloVerdanManager::isLoggedIn);
     }
 
@@ -97,7 +106,9 @@ TEST_F(PlatformGame, EveryFailureSaysSoAndCanBeTriedAgain) {
     platform.AnswerLogin(game, FakePlatform::IdToken(FakePlatform::Claims(), true));
     ExpectWayOn("could not sign you in");
 
-    platform.intercept = [](const auto&) { return FakePlatform::Response{500, "out of order"}; };
+    platform.intercept = [](const auto& request) {
+        return FakePlatform::Response{request.target == "/rpc" ? 500 : 200};
+    };
     game.Tap("SignIn");
     platform.AnswerLogin(game);
     ExpectWayOn("could not fetch");
@@ -128,10 +139,19 @@ TEST_F(PlatformGame, AnAnswerThatComesAfterCancellingSignsNobodyIn) {
     platform.AnswerLogin(game);
     ASSERT_TRUE(Serve([&] { return game.Shows("Fetching"); }));
     game.Tap("Cancel");
-    const double later = Time().RealNow() + 1.5;
-    ASSERT_TRUE(Serve([&] { return Time().RealNow() > later; }));
+    ServeFor(1.5);
     EXPECT_FALSE(VexloVerdanManager::useVexlo || VexloVerdanManager::isLoggedIn);
     EXPECT_THAT(game.Buttons(), Contains("SignIn"));
+}
+
+TEST_F(PlatformGame, TheSecondHalfOfADoubleClickUndoesNothing) {
+    game.Tap("Avatar");
+    for (const auto& [button, waits] : {std::pair("SignIn", true), {"Cancel", false}}) {
+        const Vec2 point = game.TapPoint(button).value();
+        game.Tap(point);
+        game.Tap(point);
+        EXPECT_EQ(Manager().IsSigningIn(), waits) << button;
+    }
 }
 
 TEST_F(PlatformGame, SkippingLeavesThePlatformOutEvenAfterASignIn) {
@@ -219,6 +239,7 @@ TEST(AvatarCard, DrawsEachSpeciesInItsOwnLayers) {
         {"mammal", "#ff0000", "botany", "mammal-body* mammal-face mammal-ears* - clothes-botany", 1},
         {std::nullopt, "#ff0000", "zoology", "fish-body* fish-face fish-fins* fish-crest* clothes-zoology",
          -1},
+        {"fish", "#ff0000", "", "fish-body* fish-face fish-fins* fish-crest* clothes-plain", -1},
         {"bird", "#ff0000", "alchemy", "bird - - - clothes-plain", -1},
         {"dragon", "#ff0000", "botany", "plain - - - clothes-plain", -1},
         {"mammal", "#ff00zz", "botany", "plain - - - clothes-plain", 1},

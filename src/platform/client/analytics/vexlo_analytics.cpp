@@ -13,6 +13,44 @@ namespace VexloServices {
 using namespace Engine;
 using namespace VexloUtils;
 
+namespace {
+
+/// When an event happened, to whom, and in which game.
+struct MixpanelEventProperties {
+    int64_t time = 0, insertId = 0;  ///< both in Unix seconds
+    std::string_view distinct_id, user_id;
+    std::optional<std::string> username;
+    std::string_view game_id, token, source, source_ver;
+
+    OrderedJson ToJson() const {
+        return {
+            {"time", time},
+            {"$insert_id", insertId},
+            {"distinct_id", distinct_id},
+            {"user_id", user_id},
+            {"username", username ? OrderedJson(*username) : OrderedJson()},
+            {"game_id", game_id},
+            {"token", token},
+            {"source", source},
+            {"source_ver", source_ver},
+        };
+    }
+};
+
+/// A usage event as the track endpoint takes it.
+struct MixpanelEvent {
+    std::string_view _event;
+    MixpanelEventProperties properties;
+
+    /// A list of this one event.
+    std::string ToBody() const {
+        const OrderedJson event = {{"event", _event}, {"properties", properties.ToJson()}};
+        return Compact(OrderedJson::array({event}));
+    }
+};
+
+}  // namespace
+
 void VexloAnalytics::RecordAction(VexloServicesAction action, const std::string& gameId,
                                   const VexloUser& user, const std::optional<std::string>& email) {
     const PlatformSettings* settings = PlatformSettings::Current();
@@ -20,19 +58,16 @@ void VexloAnalytics::RecordAction(VexloServicesAction action, const std::string&
 
     const std::string account = AccountAddress(user.PublicKey);
     const int64_t now = std::time(nullptr);
-    const OrderedJson properties = {
-        {"time", now},
-        {"$insert_id", now},
-        {"distinct_id", account},
-        {"user_id", account},
-        {"username", email ? OrderedJson(*email) : OrderedJson()},
-        {"game_id", gameId},
-        {"token", settings->analytics->token},
-        {"source", settings->analytics->source},
-        {"source_ver", sourceVersion},
-    };
-    const OrderedJson event = {{"event", NameOf(action)}, {"properties", properties}};
-    StartRoutine(Send(settings->analytics->track, Compact(OrderedJson::array({event}))));
+    const MixpanelEventProperties properties{.time = now,
+                                             .insertId = now,
+                                             .distinct_id = account,
+                                             .user_id = account,
+                                             .username = email,
+                                             .game_id = gameId,
+                                             .token = settings->analytics->token,
+                                             .source = settings->analytics->source,
+                                             .source_ver = sourceVersion};
+    StartRoutine(Send(settings->analytics->track, MixpanelEvent{NameOf(action), properties}.ToBody()));
 }
 
 Routine VexloAnalytics::Send(std::string address, std::string body) {

@@ -36,18 +36,42 @@ void CheckSignature(const std::vector<std::string>& parts, const std::vector<std
             "its signature is not the platform's");
 }
 
-bool IsFor(const Json* audience, const std::string& us) {
-    if (!audience) return false;
-    const auto isUs = [&](const Json& name) { return name.is_string() && name.get<std::string>() == us; };
-    return audience->is_array() ? std::ranges::any_of(*audience, isUs) : isUs(*audience);
-}
+/// One wallet of the user.
+struct Web3AuthWallet {
+    std::string public_key;
+};
 
-void CheckClaims(const Json& claims, const TokenTrust& trust, double now) {
-    Require(TextMember(claims, "iss") == trust.issuer, "it has another issuer");
-    Require(IsFor(Member(claims, "aud"), trust.audience), "it is meant for another audience");
-    const Json* expiry = Member(claims, "exp");
-    Require(expiry && expiry->is_number(), "it has no expiry");
-    Require(now < expiry->get<double>(), "it has expired");
+/// The claims of a token's payload that the game has a use for.
+struct IdToken {
+    std::vector<std::string> aud;
+    std::optional<std::string> iss;
+    std::optional<double> exp;  ///< in Unix seconds
+    std::vector<Web3AuthWallet> wallets;
+    std::optional<std::string> email;
+    std::string name, profileImage;
+
+    explicit IdToken(const Json& claims)
+        : iss(TextMember(claims, "iss")),
+          email(TextMember(claims, "email")),
+          name(TextMember(claims, "name").value_or("")),
+          profileImage(TextMember(claims, "profileImage").value_or("")) {
+        // Walking a single text gives that text, so this reads one audience as it does a list of them.
+        if (const Json* audiences = Member(claims, "aud"); audiences && !audiences->is_object())
+            for (const Json& audience : *audiences)
+                if (audience.is_string()) aud.push_back(audience.get<std::string>());
+        if (const Json* expiry = Member(claims, "exp"); expiry && expiry->is_number())
+            exp = expiry->get<double>();
+        for (const Json& wallet : ArrayMember(claims, "wallets"))
+            wallets.push_back({TextMember(wallet, "public_key").value_or("")});
+    }
+};
+
+void CheckClaims(const IdToken& claims, const TokenTrust& trust, double now) {
+    Require(claims.iss == trust.issuer, "it has another issuer");
+    Require(std::ranges::count(claims.aud, trust.audience) > 0, "it is meant for another audience");
+    Require(claims.exp.has_value(), "it has no expiry");
+    Require(now < claims.exp, "it has expired");
+    Require(!claims.wallets.empty(), "it has no wallet");
 }
 
 }  // namespace
@@ -68,16 +92,14 @@ VexloEntities::VexloUser CheckIdToken(std::string_view token, const TokenTrust& 
     Require(parts.size() == 3 && std::ranges::all_of(parts, IsBase64Url), "it is not a JSON Web Token");
     CheckSignature(parts, trust.keys);
 
-    const Json claims = ParsePart(parts[1]);
+    const IdToken claims(ParsePart(parts[1]));
     CheckClaims(claims, trust, std::chrono::duration<double>(now.time_since_epoch()).count());
 
-    const auto& wallets = ArrayMember(claims, "wallets");
-    Require(!wallets.empty(), "it has no wallet");
-    const std::string publicKey = TextMember(wallets.front(), "public_key").value_or("");
+    const std::string& publicKey = claims.wallets.front().public_key;
     AccountAddress(publicKey);  // Every service needs the account, so a key that has none is refused here.
-    return {.Name = TextMember(claims, "name").value_or(""),
-            .Email = TextMember(claims, "email"),
-            .ProfileImageUrl = TextMember(claims, "profileImage").value_or(""),
+    return {.Name = claims.name,
+            .Email = claims.email,
+            .ProfileImageUrl = claims.profileImage,
             .PublicKey = publicKey};
 }
 

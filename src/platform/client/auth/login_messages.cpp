@@ -32,8 +32,8 @@ std::string LoginQuery(std::string_view roomId, std::string_view gameId, std::st
     return query + fmt::format("&{}={}", redirectUrlQueryName, redirectUrl);
 }
 
-std::string RoomMessage(const std::string& roomId) {
-    return Compact({{"data", {{"room", roomId}}}, {"event", "connect:room"}});
+std::string SocketMessage::ToJson() const {
+    return Compact({{"data", {{"room", data.room}}}, {"event", Event}});
 }
 
 std::optional<std::string> TokenInSocketMessage(std::string_view frame) {

@@ -8,8 +8,19 @@ namespace VexloServices {
 
 /// What follows the login page's address. The page expects the values as they are, without escapes.
 std::string LoginQuery(std::string_view roomId, std::string_view gameId, std::string_view redirectUrl);
-/// Joins a room of the notifications socket.
-std::string RoomMessage(const std::string& roomId);
+
+/// The room of the notifications socket in which one sign-in is answered.
+struct SocketRoomData {
+    std::string room;
+};
+
+/// What is sent on the notifications socket as it opens, to join a room.
+struct SocketMessage {
+    std::string Event = "connect:room";
+    SocketRoomData data;
+
+    std::string ToJson() const;
+};
 
 /// The token in a frame of the notifications socket: empty when the frame says that the user has left, and
 /// nothing for any other frame.

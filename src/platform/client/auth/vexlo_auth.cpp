@@ -52,8 +52,8 @@ void VexloAuth::LoginUser(OnLogin onComplete, const std::string& gameId, OnFailu
     const std::string roomId = GenerateSocketRoomId();
     const std::string query = LoginQuery(roomId, gameId, LoadRedirectUrl());
     attempt = std::make_unique<Attempt>();
-    attempt->gameId = gameId;
-    attempt->onComplete = std::move(onComplete);
+    attempt->currentGameId = gameId;
+    attempt->onLoginCallback = std::move(onComplete);
     attempt->onFailure = std::move(onFailure);
     SetupWebSocket(roomId, query);
 }
@@ -70,7 +70,7 @@ void VexloAuth::SetupWebSocket(const std::string& roomId, const std::string& que
 void VexloAuth::OnSocketEvent(const WebSocketEvent& event) {
     switch (event.kind) {
         case WebSocketEvent::Kind::Opened:
-            attempt->socket->Send(RoomMessage(attempt->roomId));
+            attempt->socket->Send(SocketMessage{.data = {attempt->roomId}}.ToJson());
             attempt->deadline = std::chrono::steady_clock::now() + PlatformSettings::Current()->loginWait;
             System().OpenUrl(attempt->page);
             break;
@@ -103,8 +103,8 @@ void VexloAuth::CompleteLogin(const std::string& token) {
         return Fail({FailureReason::TokenRefused, fmt::format("the token is refused: {}", error.what())});
     }
     const auto ended = EndAttempt();
-    System().Credentials().Write(StorageKey(ended->gameId), token);
-    if (ended->onComplete) ended->onComplete(user);
+    System().Credentials().Write(StorageKey(ended->currentGameId), token);
+    if (ended->onLoginCallback) ended->onLoginCallback(user);
 }
 
 void VexloAuth::FailSoon(const VexloFailure& failure) {
@@ -114,7 +114,7 @@ void VexloAuth::FailSoon(const VexloFailure& failure) {
 void VexloAuth::Fail(const VexloFailure& failure) {
     const auto ended = EndAttempt();
     ReportFailure("VexloAuth- Failed to sign in: ", failure, ended->onFailure);
-    if (ended->onComplete) ended->onComplete(std::nullopt);
+    if (ended->onLoginCallback) ended->onLoginCallback(std::nullopt);
 }
 
 void VexloAuth::CancelLogin() { EndAttempt(); }

@@ -45,8 +45,8 @@ protected:
 private:
     /// A sign-in under way. What it has queued goes with it.
     struct Attempt : Engine::Tracked {
-        std::string gameId, roomId, page;
-        OnLogin onComplete;
+        std::string currentGameId, roomId, page;
+        OnLogin onLoginCallback;
         OnFailure onFailure;
         std::optional<Engine::WebSocket> socket;
         std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();

@@ -87,8 +87,9 @@ std::string Signature(const Message& message) {
 
 template <class Function>
 Bytes EncodeCall(const Function& call) {
-    using Fields = boost::describe::describe_members<Function, boost::describe::mod_public>;
-    Encoder encoder(boost::mp11::mp_size<Fields>::value);
+    size_t arguments = 0;
+    Engine::ForEachField(call, [&](std::string_view, const auto&) { ++arguments; });
+    Encoder encoder(arguments);
     Engine::ForEachField(call, [&](std::string_view, const auto& field) { encoder.Add(field); });
     return encoder.Call(Signature(call));
 }

@@ -46,6 +46,7 @@ Routine VexloSmartContractManager::ReadTokens(Question question, OnAssets<VexloA
                                               OnFailure onFailure) {
     AssetList<VexloAsset> assets;
     std::optional<VexloFailure> failure;
+    const int failedBefore = failedReads;
     try {
         if (PlatformSettings::Current())
             co_await Collect(&question, &assets);
@@ -59,6 +60,12 @@ Routine VexloSmartContractManager::ReadTokens(Question question, OnAssets<VexloA
 
     if (!failure) {
         onComplete(assets);
+        co_return;
+    }
+    const bool isLogged = failedReads++ > failedBefore && lastComplaint == failure->message;
+    lastComplaint = failure->message;
+    if (isLogged) {
+        if (onFailure) onFailure(*failure);
         co_return;
     }
     const std::string what = question.onlyToken

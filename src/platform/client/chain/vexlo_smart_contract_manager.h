@@ -20,7 +20,8 @@ using OnAsset = std::function<void(const Engine::Ref<T>&)>;
 
 /// Reads a user's avatars and items from the chain. It owns every record that it hands out, for the rest of
 /// the launch, and knows each one's token id. Token ids are 256-bit numbers, given here in decimal. A read
-/// ends in either `onComplete` or `onFailure`.
+/// ends in either `onComplete` or `onFailure`; reads that run side by side and fail alike share one error
+/// line.
 class VexloSmartContractManager : public Engine::Component {
 public:
     static constexpr std::string_view unknownId = "-1";
@@ -95,6 +96,8 @@ private:
     Engine::Routine Collect(const Question* question, AssetList<VexloAsset>* assets);
 
     std::unordered_map<const VexloAsset*, TableEntry> assetIdTable;
+    int failedReads = 0;
+    std::string lastComplaint;
 };
 
 }  // namespace VexloServices

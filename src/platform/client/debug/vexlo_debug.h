@@ -15,7 +15,8 @@ public:
         const auto load = [&](const std::string& id, OnAsset<T> loaded, OnFailure failed) {
             chain.GetAvatar<T>(user, filter, id, loaded, failed);
         };
-        Override(avatars, assetOverride.avatars, load, onComplete);
+        Override(avatars, assetOverride.forced_assets.avatars, assetOverride.first_avatar_property_override,
+                 load, onComplete);
     }
 
     template <class T>
@@ -24,16 +25,17 @@ public:
         const auto load = [&](const std::string& id, OnAsset<T> loaded, OnFailure failed) {
             chain.GetItem<T>(user, filter, id, loaded, failed);
         };
-        Override(items, assetOverride.items, load, onComplete);
+        Override(items, assetOverride.forced_assets.items, assetOverride.first_item_property_override, load,
+                 onComplete);
     }
 
     template <class T>
     void OverrideAvatarProperties(const AssetList<T>& avatars) const {
-        SetFirst(avatars, assetOverride.avatars);
+        SetFirst(avatars, assetOverride.first_avatar_property_override);
     }
     template <class T>
     void OverrideItemProperties(const AssetList<T>& items) const {
-        SetFirst(items, assetOverride.items);
+        SetFirst(items, assetOverride.first_item_property_override);
     }
 
 protected:
@@ -41,19 +43,19 @@ protected:
 
 private:
     template <class T>
-    static void SetFirst(const AssetList<T>& list, const ListOverride& changes) {
+    static void SetFirst(const AssetList<T>& list, const PropertyOverride& changes) {
         if (!list.empty()) changes.SetProperties(FieldsOf(*list.front()));
     }
 
     template <class T, class Load>
-    static void Override(const AssetList<T>& list, const ListOverride& changes, Load load,
-                         OnAssets<T> onComplete) {
+    static void Override(const AssetList<T>& list, const std::vector<int32_t>& forcedIds,
+                         const PropertyOverride& changes, Load load, OnAssets<T> onComplete) {
         // The forced tokens load side by side and share their tally; the last to answer hands the list on.
         struct Tally {
             AssetList<T> forced;
             size_t missing;
         };
-        const size_t count = changes.forced.size();
+        const size_t count = forcedIds.size();
         const auto tally = std::make_shared<Tally>(Tally{AssetList<T>(count), count});
         const auto finish = [=] {
             if (std::ranges::count(tally->forced, Engine::Ref<T>()) > 0) return onComplete(list);
@@ -69,7 +71,7 @@ private:
                 tally->forced[i] = asset;
                 if (--tally->missing == 0) finish();
             };
-            load(std::to_string(changes.forced[i]), answer, [=](const VexloFailure&) { answer(nullptr); });
+            load(std::to_string(forcedIds[i]), answer, [=](const VexloFailure&) { answer(nullptr); });
         }
     }
 

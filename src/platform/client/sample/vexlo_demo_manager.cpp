@@ -19,10 +19,6 @@ void VexloDemoManager::OnFirstFrame() {
     StartRoutine(SignInSilently());
 }
 
-void VexloDemoManager::OnDestroy() {
-    if (vexloCore) vexloCore->CancelAuthentication();
-}
-
 Routine VexloDemoManager::SignInSilently() {
     constexpr double keyringSeconds = 3;
     BeginWaiting();
@@ -69,6 +65,7 @@ void VexloDemoManager::OnAvatars(const VexloUser& user, const AssetList<VexloDNA
     BuildAvatarList();
     ShowAvatarRecords();
     if (firstAvatar) return;
+    Log::Error("VexloDemoManager- The player owns no avatar");
     UILoadingScreen::Instance->Hide();
     ShowProblem("NoAvatar");
 }

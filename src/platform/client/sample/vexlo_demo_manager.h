@@ -69,7 +69,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
+    void OnDestroy() override { vexloCore.reset(); }
 
 private:
     Routine SignInSilently();

@@ -43,8 +43,11 @@ std::string Convert::EncodeBase64(std::string_view text) {
 }
 
 std::string Convert::HexStringToBinary(std::string_view hex) {
+    constexpr std::string_view hexCharacterToBinary[] = {"0000", "0001", "0010", "0011", "0100", "0101",
+                                                         "0110", "0111", "1000", "1001", "1010", "1011",
+                                                         "1100", "1101", "1110", "1111"};
     std::string bits;
-    for (size_t i = 0; i < hex.size(); ++i) bits += fmt::format("{:04b}", FromCharacterToByte(hex[i], i));
+    for (size_t i = 0; i < hex.size(); ++i) bits += hexCharacterToBinary[FromCharacterToByte(hex[i], i)];
     return bits;
 }
 
