@@ -15,7 +15,8 @@ void ScoreBoard::CheckCollectable(const Ref<CollectableObject>& collectable) con
 
 void ScoreDisplay::OnUpdate() {
     const int funds = scoreBoard->GetAccumulativeScore();
-    scoreText->text = fmt::format("<color={}>{}</color>", funds <= 0 ? "#FF4C4C" : "#FFD800", funds);
+    const std::string_view colour = funds <= 0 ? "#FF4C4C" : "#FFD800";
+    scoreText->text = fmt::format("<color={}>{}</color>", colour, funds);
 }
 
 }  // namespace Mossgrove

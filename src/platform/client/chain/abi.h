@@ -80,9 +80,10 @@ template <class Message>
 std::string Signature(const Message& message) {
     std::string types;
     Engine::ForEachField(message, [&](std::string_view, const auto& field) {
-        types.append(types.empty() ? "" : ",").append(TypeName(field));
+        if (!types.empty()) types += ',';
+        types += TypeName(field);
     });
-    return std::string(Message::abiName) + "(" + types + ")";
+    return fmt::format("{}({})", Message::abiName, types);
 }
 
 template <class Function>
