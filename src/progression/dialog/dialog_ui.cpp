@@ -39,14 +39,16 @@ void DialogUI::ShowDialog(const Ref<DialogObject>& dialogObject) {
 }
 
 void DialogUI::FollowAnswer(const Response& response) {
-    if (response.dialogObject) waiting.push_front(response.dialogObject);
-    CloseDialogBox();
+    if (response.dialogObject)
+        Open(response.dialogObject);
+    else
+        CloseDialogBox();
 }
 
 void DialogUI::CloseDialogBox() {
     stepping.Stop();
     typewritterEffect->Stop();
-    _slide->SetEnabled(false);
+    ShowSlide(nullptr);
     if (!waiting.empty()) {
         const Ref<DialogObject> next = waiting.front();
         waiting.pop_front();
@@ -78,6 +80,12 @@ void DialogUI::ShowPortrait() const {
     if (const Ref<UIHover> hover = VexloAvatar->GetInChildren<UIHover>()) hover->SetEnabled(false);
 }
 
+void DialogUI::ShowSlide(const Ref<Sprite>& picture) const {
+    _slide->sprite = picture;
+    _slide->SetEnabled(bool(picture));
+    if (slideCard) slideCard->SetEnabled(bool(picture));
+}
+
 Routine DialogUI::StepThroughDialog(Ref<DialogObject> dialog) {
     for (size_t i = 0; i < dialog->dialogue.size(); ++i) {
         const DialogObject::NewDialog line = dialog->dialogue[i];
@@ -88,10 +96,7 @@ Routine DialogUI::StepThroughDialog(Ref<DialogObject> dialog) {
         co_await RunTypingEffect(text, dialog->letteringSfx);
 
         textLabel->text = text;
-        if (line.slide) {
-            _slide->sprite = line.slide;
-            _slide->SetEnabled(true);
-        }
+        if (line.slide) ShowSlide(line.slide);
         if (i + 1 == dialog->dialogue.size() && dialog->HasResponses()) break;
 
         arrow->SetEnabled(true);
@@ -103,7 +108,7 @@ Routine DialogUI::StepThroughDialog(Ref<DialogObject> dialog) {
     if (dialog->HasResponses()) co_return OfferAnswers(*dialog);
 
     OnEndDialog.Raise();
-    _slide->SetEnabled(false);
+    ShowSlide(nullptr);
     co_await NextTap();
     CloseDialogBox();
 }

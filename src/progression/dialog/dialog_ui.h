@@ -15,11 +15,12 @@ public:
     Ref<SceneObject> dialogBox;
     Ref<Text> textLabel;
     Ref<Image> arrow, scientitst, _slide;
+    Ref<Image> slideCard;          ///< shows and hides with the slide; optional
     Ref<Timeline> director;        ///< paused while the box is open; optional
     Ref<DialogObject> testDialog;  ///< what StartDialog shows
     Event<> OnNextDialog, OnEndDialog;
-    DATA_FIELDS(DialogUI, (Component), VexloAvatar, dialogBox, textLabel, arrow, scientitst, _slide, director,
-                testDialog, OnNextDialog, OnEndDialog)
+    DATA_FIELDS(DialogUI, (Component), VexloAvatar, dialogBox, textLabel, arrow, scientitst, _slide,
+                slideCard, director, testDialog, OnNextDialog, OnEndDialog)
 
     /// True again only once every dialog that was waiting its turn has been shown.
     bool dialogueIsClosed = true;
@@ -41,6 +42,8 @@ protected:
 private:
     void Open(const Ref<DialogObject>& dialog);
     void ShowPortrait() const;
+    /// An empty picture hides it.
+    void ShowSlide(const Ref<Sprite>& picture) const;
     void OfferAnswers(const DialogObject& dialog) const;
     Routine StepThroughDialog(Ref<DialogObject> dialog);
     Routine RunTypingEffect(std::string text, Ref<Sound> sound);
