@@ -29,6 +29,9 @@ TEST(Saves, AssetsComeBackAsThemselvesAndWhatCannotBeReadIsSkipped) {
         Prefs().Put("funds", wrong);
         EXPECT_EQ(Prefs().GetInt("funds", -1), -1) << wrong.substr(0, 20);
     }
+    const size_t errors = game.errors.size();
+    Prefs().GetInt("funds");
+    EXPECT_EQ(game.errors.size(), errors) << "the same complaint is logged once";
 }
 
 TEST(Saves, ATransactionThatFailsLeavesNothingBehind) {

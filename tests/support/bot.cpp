@@ -117,11 +117,6 @@ std::pair<float, IVec2> Search(const Picture& board, int moves) {
     return best;
 }
 
-bool DialogIsOpen() {
-    return std::ranges::any_of(Scenes().FindAll<DialogUI>(),
-                               [](const Ref<DialogUI>& box) { return !box->HasClosed(); });
-}
-
 }  // namespace
 
 Vec2 Bot::BestSwipe() { return Search(Picture(Manager()), 2).second; }
@@ -139,15 +134,24 @@ void Bot::Swipe(Vec2 direction) {
     if (!game.WaitUntil(isOver)) throw std::runtime_error("the move did not end");
 }
 
+bool Bot::DialogIsOpen() {
+    return std::ranges::any_of(Scenes().FindAll<DialogUI>(),
+                               [](const Ref<DialogUI>& box) { return !box->HasClosed(); });
+}
+
+void Bot::TapDialog() {
+    constexpr Vec2 onTheDialog{540, 1700};
+    game.Tap(GameDriver::TapPoint("Answer1").value_or(onTheDialog));
+}
+
 void Bot::Dismiss() {
     constexpr int mostFrames = 3600;
-    constexpr Vec2 onTheDialog{540, 1700};
     // A lesson opens in the frame after the one that called for it.
     game.Step();
     for (const auto start = Time().Frame(); Time().Frame() - start < mostFrames;) {
         const Ref<GameManager> manager = GameManager::instance;
         if (DialogIsOpen())
-            game.Tap(GameDriver::TapPoint("Answer1").value_or(onTheDialog));
+            TapDialog();
         else if (!manager || manager->gameOver || manager->WaitsForSwipe())
             return;
         game.Step();

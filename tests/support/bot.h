@@ -13,6 +13,8 @@ public:
 
     /// Swipes, and runs until the move and its spawning are over.
     void Swipe(Vec2 direction);
+    /// One tap on the dialog box, or on its first answer.
+    void TapDialog();
     /// Taps through any open dialog, and runs until swipes are free or the level has ended.
     void Dismiss();
     /// Makes up to that many moves, and stops when the level ends.
@@ -20,6 +22,7 @@ public:
 
     /// The way to swipe that looks best two moves ahead.
     static Vec2 BestSwipe();
+    static bool DialogIsOpen();
 
 private:
     GameDriver& game;

@@ -46,7 +46,9 @@ public:
                          .seed = dice.Seed(),
                          .dataFolder = folder.Path(),
                          .platformFile = platform.SettingsFile()});
-        Playtest(game).AwaitCurtain();
+        Playtest playtest(game);
+        game.afterFrame = nullptr;
+        playtest.AwaitCurtain();
         for (const char* button : {"Avatar", "SignIn"}) {
             game.Wait(1);
             game.Tap(button);
@@ -62,6 +64,13 @@ public:
         if (VexloVerdanManager::isLoggedIn)
             manager.SetCurrentAvatar(dice.Pick(VexloVerdanManager::GetCurrentAvatars()));
         Serve(game, 60);
+        game.PixelAt({0, 0});
+
+        // The shop makes boosters of the items.
+        playtest.Open(SceneIndex::map);
+        Bot(game).Dismiss();
+        game.Tap("ShopTab");
+        Serve(game, 30);
         game.PixelAt({0, 0});
 
         for (const auto& request : platform.RequestsTo("/rpc"))

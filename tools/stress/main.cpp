@@ -17,6 +17,10 @@ constexpr Command commands[] = {
     {"fuzz-messages", "give SIZE mutated inputs to the platform client's readers", FuzzMessages},
     {"fuzz-sign-in", "sign in SIZE times against a platform that garbles what it says", FuzzSignIn},
     {"fuzz-save-file", "open SIZE save files whose bytes are damaged, and save to them", FuzzSaveFile},
+    {"fuzz-saved-values", "play SIZE launches on saves whose values are mutated", FuzzSavedValues},
+    {"bad-disk", "win and shop on a full disk and in a read-only folder, SIZE times over", BadDisk},
+    {"kills", "kill the game SIZE times as it saves a win or a purchase", Kills},
+    {"monkey", "tap, drag, pinch and pause through every scene for SIZE frames", MonkeyTour},
 };
 
 int ShowUsage() {
@@ -24,7 +28,7 @@ int ShowUsage() {
         stderr,
         "Usage: stress COMMAND SIZE [SEED]\nTries to break the game, and stops at the first finding.\n\n");
     for (const Command& command : commands)
-        fmt::print(stderr, "  {:<16} {}\n", command.name, command.description);
+        fmt::print(stderr, "  {:<18} {}\n", command.name, command.description);
     return usageStatus;
 }
 

@@ -56,5 +56,9 @@ struct Run {
 void FuzzMessages(Run& run);
 void FuzzSignIn(Run& run);
 void FuzzSaveFile(Run& run);
+void FuzzSavedValues(Run& run);
+void BadDisk(Run& run);
+void Kills(Run& run);
+void MonkeyTour(Run& run);
 
 }  // namespace Stress

@@ -155,7 +155,8 @@ bool SaveFile::Write(const std::vector<Change>& changes) {
 void SaveFile::LogFailure(const SQLite::Exception& error) const {
     const int code = error.getErrorCode(), detail = error.getExtendedErrorCode();
     std::error_code unknown;
-    const bool full = code == SQLITE_FULL || detail == SQLITE_IOERR_WRITE || detail == SQLITE_IOERR_SHMSIZE ||
+    const bool full = code == SQLITE_FULL || detail == SQLITE_IOERR_WRITE || detail == SQLITE_IOERR_SHMOPEN ||
+                      detail == SQLITE_IOERR_SHMSIZE ||
                       (code != SQLITE_READONLY && fs::space(path.parent_path(), unknown).available == 0);
     if (full)
         Log::Error("Not enough space storage");

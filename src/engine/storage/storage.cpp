@@ -3,6 +3,12 @@
 #include "engine/storage/save_file.h"
 
 namespace Engine {
+namespace {
+
+/// Some values, such as the funds, are read in every frame, and would flood the log.
+PerLaunch<std::set<std::string>> reported;
+
+}  // namespace
 
 void KeyValueStore::DeleteAll() {
     for (const auto& [key, value] : std::exchange(values, {})) unwritten.insert(key);
@@ -31,7 +37,7 @@ bool KeyValueStore::Attempt(const std::function<void()>& read) {
         read();
         return true;
     } catch (const DataError& error) {
-        Log::Error("Skipped a saved value: {}", error.what());
+        if (reported->insert(error.what()).second) Log::Error("Skipped a saved value: {}", error.what());
         return false;
     }
 }
