@@ -143,8 +143,8 @@ void ReadOverrideFile(const std::string& text) {
     const AssetOverride file = AssetOverride::Parse(text);
     VerdanBlocksAvatar avatar;
     VerdanBlocksItem item;
-    file.avatars.SetProperties(FieldsOf(avatar));
-    file.items.SetProperties(FieldsOf(item));
+    file.first_avatar_property_override.SetProperties(FieldsOf(avatar));
+    file.first_item_property_override.SetProperties(FieldsOf(item));
 }
 
 }  // namespace
