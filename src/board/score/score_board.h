@@ -42,7 +42,7 @@ public:
     DATA_FIELDS(ScoreDisplay, (Component), scoreBoard, scoreText)
 
 protected:
-    void OnCreate() override { scoreText->text = "0"; }
+    void OnCreate() override { scoreText->text = std::string("0"); }
     void OnUpdate() override;
 };
 
