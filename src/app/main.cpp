@@ -12,6 +12,7 @@ namespace {
 
 using namespace Mossgrove;
 
+constexpr Color forestShade{0.05f, 0.14f, 0.11f, 1};
 constexpr int usageStatus = 2;
 constexpr const char* usage = R"(Usage: verdan-blocks [OPTION]... [LINK]
 Swipe, merge and bring the rainforest back.
@@ -48,7 +49,7 @@ void Play(const LaunchOptions& options) {
         return;
     }
 
-    Window window("Verdan Blocks");
+    Window window("Verdan Blocks", forestShade);
     AppConfig config{
         .surroundings = SurroundingsFor(dataFolder, options.platformFile),
         .seed = options.seed ? *options.seed : std::random_device()(),

@@ -5,12 +5,10 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/core/handle.h"
 #include "engine/core/per_launch.h"
+#include "engine/graphics/rasteriser.h"
 
 namespace Engine {
-
-using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 
 /// The game's one typeface.
 class Font : public Service<Font> {

@@ -4,30 +4,30 @@
 
 namespace Engine {
 
-/// Paints draw lists with an SDL renderer, letterboxed within its output.
+/// Paints draw lists on an easel, letterboxed within it.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer& renderer) : renderer(renderer), cache(renderer) {}
+    explicit Painter(Easel& easel) : easel(easel), cache(easel) {}
 
+    /// A `still` is sharp at once, however long that takes.
     void Paint(const DrawList& frame, bool still);
-    /// Whether painting the same frame again would make it sharper.
+    /// Whether painting the same frame again would make it sharper, now or soon.
     bool IsSettling() const { return cache.IsSettling(); }
     /// Drops all textures, as is needed when the graphics device has lost them.
-    void Reset() { cache.Clear(); }
+    void Reset();
 
     /// The largest 9:16 area in the middle of an output of that size.
     static Rect Letterbox(Vec2 output);
 
 private:
-    void FitOutput();
+    void FitEasel();
     void Clip(const Rect& clip);
     void PaintPicture(const DrawCommand& command);
     void PaintGlyph(const DrawCommand& command);
-    void PaintTriangles(const DrawCommand& command);
-    void PaintFill(const DrawCommand& command);
 
-    SDL_Renderer& renderer;
+    Easel& easel;
     RasterCache cache;
+    Vec2 origin{0};     ///< the pixel at which the canvas begins
     float density = 0;  ///< pixels for one pixel of the canvas
 };
 

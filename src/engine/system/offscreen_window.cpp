@@ -1,20 +1,16 @@
 #include <SDL_image.h>
 
-#include "engine/graphics/font.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/software_easel.h"
 #include "engine/system/window.h"
 
 namespace Engine {
 
 struct OffscreenWindow::Parts {
-    explicit Parts(IVec2 pixels)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_RGB888)),
-          renderer(SDL_CreateSoftwareRenderer(surface.get())),
-          painter(*renderer) {}
+    explicit Parts(IVec2 pixels) : easel(pixels) {}
 
-    SurfaceHandle surface;
-    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
-    Painter painter;
+    SoftwareEasel easel;
+    Painter painter{easel};
 };
 
 OffscreenWindow::OffscreenWindow(IVec2 pixels) : parts(std::make_unique<Parts>(pixels)) {}
@@ -22,8 +18,10 @@ OffscreenWindow::~OffscreenWindow() = default;
 
 void OffscreenWindow::Paint(const DrawList& frame, bool still) { parts->painter.Paint(frame, still); }
 
+bool OffscreenWindow::IsSettling() const { return parts->painter.IsSettling(); }
+
 Color OffscreenWindow::PixelAt(Vec2 screenPoint) const {
-    const SDL_Surface& surface = *parts->surface;
+    const SDL_Surface& surface = parts->easel.Pixels();
     const IVec2 size{surface.w, surface.h};
     const IVec2 at = glm::clamp(IVec2(screenPoint / Screen::size * Vec2(size)), IVec2{0}, size - 1);
     glm::vec<3, Uint8> bytes;
@@ -33,7 +31,7 @@ Color OffscreenWindow::PixelAt(Vec2 screenPoint) const {
 }
 
 void OffscreenWindow::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(parts->surface.get(), file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
+    if (IMG_SavePNG(&parts->easel.Pixels(), file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
 }
 
 }  // namespace Engine

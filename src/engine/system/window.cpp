@@ -1,14 +1,11 @@
 #include "engine/system/window.h"
 
-#include <SDL_image.h>
-
 #include <chrono>
 
 #include "engine/app.h"
-#include "engine/graphics/font.h"
-#include "engine/graphics/painter.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
+#include "engine/system/window_output.h"
 
 namespace Engine {
 namespace {
@@ -60,7 +57,7 @@ IVec2 FirstSize() {
 struct Window::Parts {
     VideoSystem video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
-    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::optional<WindowOutput> output;
     std::array<std::optional<SDL_FingerID>, InputDevices::fingerSlots> fingers;
     bool mustPaint = true;
 
@@ -99,10 +96,10 @@ struct Window::Parts {
         Input().Push({.kind = key.state == SDL_PRESSED ? Kind::KeyDown : Kind::KeyUp, .text = name});
     }
 
-    void Take(const SDL_Event& event, Painter& painter) {
+    void Take(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: System().Quit(); break;
-            case SDL_RENDER_DEVICE_RESET: painter.Reset(); [[fallthrough]];
+            case SDL_RENDER_DEVICE_RESET: output->Reset(); [[fallthrough]];
             case SDL_WINDOWEVENT: mustPaint = true; break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -121,27 +118,22 @@ struct Window::Parts {
     }
 
     void SetIcon(const Sprite& icon) const {
-        const Handle<SDL_RWops, SDL_RWclose> source(
-            SDL_RWFromConstMem(icon.Svg().data(), static_cast<int>(icon.Svg().size())));
-        const SurfaceHandle surface(IMG_LoadSizedSVG_RW(source.get(), 128, 128));
-        SDL_SetWindowIcon(window.get(), surface.get());
+        SDL_SetWindowIcon(window.get(), Rasteriser(icon).At({128, 128}).get());
     }
 };
 
-Window::Window(const std::string& title) : parts(std::make_unique<Parts>()) {
+Window::Window(const std::string& title, Color background) : parts(std::make_unique<Parts>()) {
     const IVec2 size = FirstSize();
-    parts->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (parts->window)
-        parts->renderer.reset(SDL_CreateRenderer(parts->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!parts->renderer)
+    parts->window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!parts->window)
         throw std::runtime_error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
+    parts->output.emplace(*parts->window);
     SDL_SetWindowMinimumSize(parts->window.get(), Screen::width / 8, Screen::height / 8);
-
-    // Smooth scaling is free on a graphics card, and too slow without one.
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(parts->renderer.get(), &info);
-    if (info.flags & SDL_RENDERER_ACCELERATED) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_ShowWindow(parts->window.get());
+    parts->output->Show(
+        {{.kind = DrawCommand::Kind::Fill, .style = {.color = background}, .clip = Screen::bounds}});
 }
 
 Window::~Window() = default;
@@ -154,7 +146,6 @@ void Window::Run(App& app, const std::string& iconSprite) {
             SDL_RestoreWindow(parts->window.get());
         SDL_RaiseWindow(parts->window.get());
     });
-    Painter painter(*parts->renderer);
     DrawList shown;
     float owed = frameSeconds, quietFor = 0;
     for (auto last = WallClock::now(); !System().IsQuitting();) {
@@ -162,7 +153,7 @@ void Window::Run(App& app, const std::string& iconSprite) {
         SDL_Event event;
         for (int got = SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(nap * 1000))); got;
              got = SDL_PollEvent(&event)) {
-            parts->Take(event, painter);
+            parts->Take(event);
             quietFor = 0;
         }
         const float passed = SecondsSince(std::exchange(last, WallClock::now()));
@@ -178,11 +169,11 @@ void Window::Run(App& app, const std::string& iconSprite) {
         }
 
         DrawList frame = App::Compose();
-        if (!std::exchange(parts->mustPaint, false) && frame == shown && !painter.IsSettling()) continue;
+        if (!std::exchange(parts->mustPaint, false) && frame == shown && !parts->output->IsSettling())
+            continue;
         shown = std::move(frame);
         quietFor = 0;
-        painter.Paint(shown, false);
-        SDL_RenderPresent(parts->renderer.get());
+        parts->output->Show(shown);
     }
 }
 

@@ -10,11 +10,12 @@ namespace Engine {
 
 class App;
 
-/// The game's resizable 9:16 window. It can be opened before the App, so that something shows at once.
+/// The game's resizable 9:16 window. It can be opened before the App, so that its
+/// background shows at once.
 class Window {
 public:
     /// Throws a std::runtime_error that says why when there is no display.
-    explicit Window(const std::string& title);
+    Window(const std::string& title, Color background);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -27,7 +28,8 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
-/// Paints frames into memory with the software renderer; it needs no display. It must not outlive its App.
+/// Paints frames into memory as a window without a graphics card does; it needs no display. It must not
+/// outlive its App.
 class OffscreenWindow {
 public:
     explicit OffscreenWindow(IVec2 pixels = {540, 960});
@@ -37,6 +39,8 @@ public:
 
     /// Paints as the window would. A `still` takes the time to make every picture sharp at once.
     void Paint(const DrawList& frame, bool still = false);
+    /// Whether painting the same frame again would make it sharper, now or soon.
+    bool IsSettling() const;
     Color PixelAt(Vec2 screenPoint) const;
     void SavePng(const std::filesystem::path& file) const;
 
