@@ -47,6 +47,8 @@ TEST(Data, TemplatesNestAreOverriddenAndKeepTheirPathsToThemselves) {
         {"templates/pair.yaml", R"(
 components: {Probe: {other: part, numbers: [1], onSignal: [{object: part, do: Probe.Take}, {do: Probe.Take, with: 9}]}}
 children: [{name: part, components: {Probe: {order: 4, other: /}}}])"},
+        {"templates/twins.yaml",
+         "children: [{name: a, components: {Probe: {other: ../b}}}, {name: b, template: pair}]"},
         {"templates/big-pair.yaml", "{template: pair, scale: 2}"},
         {"scenes/20.yaml", R"(objects:
 - {name: plain, template: pair}
@@ -64,6 +66,9 @@ children: [{name: part, components: {Probe: {order: 4, other: /}}}])"},
     EXPECT_THAT(plain->other->numbers, testing::IsEmpty());
     EXPECT_TRUE(Assets().Load<Template>("big-pair")->Has<Probe>());
     EXPECT_FALSE(Assets().Load<Template>("big-pair")->Has<Image>());
+
+    Assets().Load<Template>("twins")->Instantiate();
+    EXPECT_EQ(Named<Probe>("a")->other, Named<Probe>("b"));
 }
 
 TEST(Data, AssetsAreSharedMayBeLikeOthersAndAFailedLoadLeavesNothingHalfMade) {

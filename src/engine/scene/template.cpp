@@ -28,12 +28,14 @@ SceneObject& Template::InstantiateAt(Vec2 position, const Ref<SceneObject>& pare
 }
 
 SceneObject& Template::Build(const Ref<SceneObject>& parent) const {
-    auto copy = std::make_unique<SceneObject>();
-    copy->name = AssetName();
+    // An object without a parent counts as a scene's hidden root, which ".." does not lead to.
+    SceneObject hiddenRoot;
+    SceneObject& copy = hiddenRoot.Adopt(std::make_unique<SceneObject>());
+    copy.name = AssetName();
     ObjectBuilder builder;
-    builder.Describe(*copy, *description, *copy);
+    builder.Describe(copy, *description, copy);
     builder.Link();
-    return (parent ? *parent : Scenes().ActiveRoot()).Adopt(std::move(copy));
+    return (parent ? *parent : Scenes().ActiveRoot()).Adopt(copy.Release());
 }
 
 std::vector<std::unique_ptr<Component>> Template::BlankComponents() const {
