@@ -19,9 +19,6 @@ void BootStrapper::SkipSplash(int firstScene) {
     Assets().Load<Template>("lasting-services")->Instantiate();
     if (TransitionsLeaves::instance) TransitionsLeaves::instance->OpenAtOnce();
     CarryFirstLevel();
-    // The sample browser is no part of the game, and a companion that is opened by itself needs none.
-    using namespace SceneIndex;
-    if (firstScene == sampleBrowser || firstScene == achievements || firstScene == dialog) return;
     for (const int companion : SceneTransitionManager::WithPreloadScreen(firstScene))
         Scenes().Load(companion, LoadMode::Add);
 }

@@ -14,7 +14,6 @@
 #include "progression/reserves/gallery.h"
 #include "progression/story_types.h"
 #include "progression/types.h"
-#include "services/scenes/scene_types.h"
 #include "services/scenes/transition_preset.h"
 #include "services/types.h"
 
@@ -33,7 +32,6 @@ void RegisterAppTypes(TypeTable& types) {
 
 void ConfigureGame(AppConfig& config) {
     config.registrations.emplace_back(RegisterServicesTypes);
-    config.registrations.emplace_back(RegisterSceneTypes);
     config.registrations.emplace_back(RegisterPlatformGameTypes);
     config.registrations.emplace_back(RegisterPlatformClientTypes);
     config.registrations.emplace_back(RegisterProgressionTypes);

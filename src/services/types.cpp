@@ -7,6 +7,11 @@
 #include "services/input/swipe_checker.h"
 #include "services/localisation/text_localiser_ui.h"
 #include "services/pools/pooling.h"
+#include "services/scenes/cut_scene_manager.h"
+#include "services/scenes/scene_transition_manager.h"
+#include "services/scenes/spare_camera.h"
+#include "services/scenes/transitions_leaves.h"
+#include "services/settings/settings_manager.h"
 #include "services/ui/scene_helpers.h"
 #include "services/ui/tabs.h"
 #include "services/ui/timer.h"
@@ -27,6 +32,27 @@ void RegisterAudio(TypeTable& types) {
         .Operation("UnPause", [](PauseManager&) { PauseManager::UnPause(); })
         .Operation("OnPauseButtonPressed", [](PauseManager&) { PauseManager::OnPauseButtonPressed(); })
         .Operation("OnResumeButtonPressed", [](PauseManager&) { PauseManager::OnResumeButtonPressed(); });
+}
+
+void RegisterScenes(TypeTable& types) {
+    using Manager = SceneTransitionManager;
+    using Preset = Ref<TransitionPreset>;
+    types.Add<TransitionPreset>();
+    types.Add<Manager>()
+        .Operation("ChangeScene", [](Manager& self, int buildIndex) { self.ChangeScene(buildIndex); })
+        .Operation("SceneToChange", [](Manager& self, const Preset& preset) { self.SceneToChange(preset); })
+        .Operation("TutorialSceneToChange", &Manager::TutorialSceneToChange)
+        .Operation("QuitGame", [](Manager&) { Manager::QuitGame(); });
+    types.Add<SpareCamera>();
+    types.Add<TransitionsLeaves>().Operation("CleanUpTweens", &TransitionsLeaves::CleanUpTweens);
+    types.Add<CutSceneManager>()
+        .Operation("SavePref", &CutSceneManager::SavePref)
+        .Operation("ValueAdd", &CutSceneManager::ValueAdd)
+        .Operation("LoadInt", [](CutSceneManager&) { CutSceneManager::LoadInt(); });
+    types.Add<SettingsManager>()
+        .Operation("ToggleOnOff", &SettingsManager::ToggleOnOff)
+        .Operation("ToggleLanguage", &SettingsManager::ToggleLanguage)
+        .Operation("SetLanguage", &SettingsManager::SetLanguage);
 }
 
 void RegisterMovements(TypeTable& types) {
@@ -78,6 +104,7 @@ void RegisterServicesTypes(TypeTable& types) {
     types.Add<Pooling>();
     types.Add<AnimatorManager>();
     RegisterAudio(types);
+    RegisterScenes(types);
     RegisterMovements(types);
     RegisterWidgets(types);
 }

@@ -13,7 +13,7 @@ using namespace Testing;
 struct SceneTransition : testing::Test {
     static GameOptions Options() {
         GameOptions options{.scene = 1};
-        for (const int scene : {0, 1, 2, 3, 4, 11})
+        for (const int scene : {0, 1, 2, 3, 4, 6, 11})
             options.files[fmt::format("scenes/{}.yaml", scene)] = R"(objects:
   - {name: Camera, template: main-camera, components: {SceneTransitionManager: {}}}
   - {name: Screen, components: {Canvas: {}, Button: {}, Image: {sprite: ui/white, color: "#ff00ff"}}})";
@@ -45,7 +45,8 @@ TEST_F(SceneTransition, EveryLoadBringsItsCompanionsAndEndsWithTheCurtainOpen) {
     const struct {
         int scene;
         std::vector<std::string> companions;
-    } rows[] = {{3, {"5", "10", "9"}}, {4, {"10", "9"}}, {2, {"9"}}, {11, {"9"}}, {0, {}}, {1, {"9"}}};
+    } rows[] = {
+        {3, {"5", "10", "9"}}, {4, {"10", "9"}}, {2, {"9"}}, {11, {"9"}}, {6, {}}, {0, {}}, {1, {"9"}}};
     for (const auto& [scene, companions] : rows) {
         Manager().ChangeScene(scene);
         ExpectSettledIn(scene);

@@ -123,12 +123,9 @@ void Playtest::Open(int scene) {
         throw std::runtime_error(fmt::format("no scene {}", scene));
     if (SceneTransitionManager::IsChanging()) AwaitCurtain();
 
-    SceneObject& usher = Scenes().CreateObject("Playtest");
-    // A companion scene that was opened by itself has no camera.
-    if (!Camera::Main()) Assets().Load<Template>("main-camera")->Instantiate(usher);
     // Leaving the splash early skips the moment at which it hands over the first level.
     BootStrapper::CarryFirstLevel();
-    usher.Add<SceneTransitionManager>()->ChangeScene(scene);
+    Scenes().CreateObject("Playtest").Add<SceneTransitionManager>()->ChangeScene(scene);
     AwaitCurtain();
     if (Scenes().ActiveIndex() != scene)
         throw std::runtime_error(fmt::format("scene {} did not load", scene));

@@ -34,6 +34,12 @@ public:
     Ref<SoundEmitter> audioSource;
     SoundInstance EventInstance;
 
+    float& Volume() { return volume; }
+    float& Pitch() { return pitch; }
+    float& StereoPan() { return stereoPan; }
+    bool& PlayOnce() { return playOnce; }
+    Ref<SoundEmitter>& AudioSource() { return audioSource; }
+
     void PlayEvent(const Ref<SoundEmitter>& source) override {
         if (source) source->Play();
     }

@@ -25,6 +25,10 @@ bool IsReady(const Ref<SceneLoad>& load) { return !load || load->Progress() >= S
 std::vector<int> SceneTransitionManager::WithPreloadScreen(int buildIndex) {
     using namespace SceneIndex;
     switch (buildIndex) {
+        // The sample browser is no part of the game, and a companion must not be loaded beside itself.
+        case sampleBrowser:
+        case achievements:
+        case dialog:
         case splash: return {};
         case menu:
         case cutScene:
