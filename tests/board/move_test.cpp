@@ -93,7 +93,22 @@ TEST(InputLock, HoldsForItsTimeAndConditionAndTheFirstToEndFreesTheSwipes) {
     board.Manager().LockInput(60);
     board.Manager().LockInput(1);
     board.Wait(1.1f);
+    EXPECT_EQ(board.Manager().Phase(), "NextInput");
     EXPECT_EQ(board.Swipe(Right).Row(), ". . 0");
+}
+
+TEST(InputLock, ThatEndsDuringASlideOrAfterTheLevelStartsNoWait) {
+    TestBoard board("1 . 0");
+    board.Flick(Left).Manager().LockInput(0);
+    board.Step(3);
+    EXPECT_FALSE(board.Manager().WaitsForSwipe());
+    EXPECT_EQ(board.Settle().Manager().Phase(), "NextInput");
+
+    board.Manager().LockInput(1);
+    EXPECT_EQ(board.Manager().Phase(), "LockInput");
+    board.Manager().LoseStuck();
+    board.Wait(1.1f);
+    EXPECT_EQ(board.Manager().Phase(), "Loser");
 }
 
 TEST(Undo, LeavesCellsAndBlocksAgreeing) {

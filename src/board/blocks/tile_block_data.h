@@ -55,6 +55,8 @@ public:
     bool FinishedListTraversal(const std::vector<T>& list) const {
         return !willLoop && listIndex >= std::ssize(list) - 1;
     }
+    int& Index() { return index; }
+    int& ListIndex() { return listIndex; }
     void RewindAnimals() { index = listIndex = 0; }
     const std::vector<IntRange>& getSpawnProbabilites() const { return animalSpawnProbabilities; }
 

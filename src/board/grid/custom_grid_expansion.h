@@ -45,6 +45,7 @@ struct CustomGridExpansion {
     void Expand() const;
 
     void SetFunc(Growth growth) { UpdateGrid = std::move(growth); }
+    bool& DontExpand() { return dontExpand; }
     int GetRoundIndex() const { return GridConditions.roundToExpand; }
     Ref<EmptySpaceData> GetOverrideSpaceData() const { return overrideEmptySpaceData; }
     void SetEmptySpaceData(const Ref<EmptySpaceData>& data) { overrideEmptySpaceData = data; }

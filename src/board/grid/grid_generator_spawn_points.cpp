@@ -53,10 +53,13 @@ void GridGenerator::ExtendSpawnPoints(Axis axis) {
             lane.entry->anchoredPosition.y = distance;
             lane.exit->anchoredPosition.y = -distance;
         }
-        while (std::ssize(columnLanes) < _width) AddColumnLane(distance);
+        AddColumnLane(distance);
+        columnLanes.back().exit->name = PointName(0, -static_cast<int>(outOfView));
     } else {
         for (const Lane& lane : rowLanes) lane.exit->anchoredPosition.x = RightSide(_width);
-        while (std::ssize(rowLanes) < _height) AddRowLane();
+        AddRowLane();
+        rowLanes.back().exit->name = fmt::format("SpawnPoint {},{}", 1 - _height, 0);
+        Log::Info("{}", _width);
     }
 }
 

@@ -52,6 +52,8 @@ void NextInput::StopWaiting() {
 
 void NextInput::WaitForInput(SwipeChecker::SwipeDirection direction) {
     using enum SwipeChecker::SwipeDirection;
+    // A finger that strays across the pause panel makes no move.
+    if (Time().scale == 0) return;
     switch (direction) {
         case UP: return GameManager.Shift(Directions::up);
         case DOWN: return GameManager.Shift(Directions::down);
@@ -66,6 +68,7 @@ Routine LockInput::WaitForInput(float duration, Predicate released) {
     co_await Seconds(duration);
     while (released && !released()) co_await NextFrame();
     GameManager.blockShift = false;
+    if (GameManager.IsIn<LockInput>() && GameManager.WaitsForSwipe()) GameManager.SetState<NextInput>();
 }
 
 Routine Winner::StartStep() {

@@ -29,6 +29,7 @@ public:
     void SpawnBlocks(int amount) override;
 
     /// These may put an animal, or an egg, on a new block.
+    using SpawnMisc = void (Spawning::*)(TileBlock&);
     void SpawnAnimal(TileBlock& block);
     void SpawnDino(TileBlock& block);
 
@@ -49,7 +50,7 @@ public:
     void StopWaiting();
 };
 
-/// Swipes move nothing for a while.
+/// Swipes move nothing for a while. A board that was waiting for one then returns to NextInput.
 class LockInput : public LevelState {
 public:
     using State::State;

@@ -51,11 +51,12 @@ void Spawning::SpawnBlocks(int amount) {
 
     const bool dinoMode = IsDinoMode();
     manager.OfferEggKind(dinoMode);
+    const SpawnMisc spawnRider = dinoMode ? &Spawning::SpawnDino : &Spawning::SpawnAnimal;
     for (const auto& space : spaces) {
         TileBlock& block = manager.SpawnBlock(*space, DrawKind(dinoMode));
         if (manager.HasSublists())
             block.SetID(Utils::PickRandom(manager.overrideBlockList, &SubList::weight).id);
-        if (manager.round > manager.roundToSpawnAnimals) dinoMode ? SpawnDino(block) : SpawnAnimal(block);
+        if (manager.round > manager.roundToSpawnAnimals) (this->*spawnRider)(block);
     }
 
     if (stuck)
