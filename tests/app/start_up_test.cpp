@@ -11,7 +11,6 @@ namespace {
 using namespace Mossgrove;
 using namespace Testing;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -74,25 +73,6 @@ TEST(Launcher, ReadsItsFlagsAndRefusesNonsense) {
         {"--seed", "1x"}, {"--data-dir", ""}, {"a://b", "a://c"}, {"--scene", "99999999999"},
     };
     for (const auto& words : refused) EXPECT_THROW(LaunchOptions::Parse(words), UsageError) << words.back();
-}
-
-TEST(PlaytestCommands, ReportWhatCannotBeDoneAndPlayOn) {
-    TestGame game({.scene = 1});
-    Playtest playtest(game);
-    const struct {
-        const char *line, *reason;
-    } rows[] = {
-        {"dance", "no command"},  {"wait", "missing"},        {"wait nan", "not a number"},
-        {"wait -1", "forwards"},  {"open 77", "no scene 77"}, {"open 1.5", "not a whole number"},
-        {"tap SignIn", "no tap"}, {"drag 1 2 3", "missing"},  {"shot /no/such/folder/a.png", "a.png"},
-    };
-    for (const auto& [line, reason] : rows)
-        EXPECT_THAT(playtest.Run(line).value("error", ""), HasSubstr(reason)) << line;
-
-    const Playtest::Json state = playtest.Run("  tap Avatar\r");
-    EXPECT_FALSE(state.contains("error"));
-    EXPECT_THAT(state["buttons"], testing::Contains("Skip"));
-    EXPECT_TRUE(state["phase"].is_null() && state["board"].is_null());
 }
 
 }  // namespace

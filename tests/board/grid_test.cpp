@@ -1,7 +1,10 @@
+#include "platform/game/verdan_records.h"
 #include "support/test_board.h"
 
 namespace Testing {
 namespace {
+
+using testing::Key;
 
 IVec2 Size() { return TestBoard::Grid().GridWorldSizeInt(); }
 
@@ -15,6 +18,7 @@ TEST(Grid, KnowsItsEdgesAndWhereHazardsComeFrom) {
         return text;
     };
     EXPECT_EQ(grid.GetBoardEdges().size(), 8);
+    EXPECT_THAT(grid.GetBoardDiagonal(), testing::ElementsAre(Key(Vec2(0)), Key(Vec2(1)), Key(Vec2(2))));
     EXPECT_EQ(grid.GetSpaceAtEdge({2, 1}).Get(), &board.Cell(2, 1));
     EXPECT_EQ(grid.GetSpaceAtEdge({1, 1}).Get(), &board.Cell(0, 0));
     EXPECT_FALSE(grid.GetSpaceAtPos({1.0000001f, 2}));
@@ -109,6 +113,41 @@ TEST(Growth, ABlockThatSlidesOntoAFallingCellEndsOnTheGrid) {
     TestBoard board("0 .");
     board.Grid().AddRows(1, 0.5f);
     EXPECT_EQ(board.Swipe(Up).Row(), "0 . / . .");
+}
+
+TEST(Growth, OnRequestIgnoresTheConditionsAndFiresEachExpansionOnceInTurn) {
+    TestBoard board(". .", {.level = R"(
+customGridExpansions:
+  - {duration: 0, m_GridUpdateTypes: ROWS, GridConditions: {roundToExpand: 99}}
+  - {duration: 0, m_GridUpdateTypes: COLUMNS, GridConditions: {roundToExpand: 99}})"});
+    GridGenerator::OnExpansion.Subscribe(board.Grid(), [] { ADD_FAILURE() << "it was announced"; });
+    const struct {
+        bool wanted;
+        IVec2 size;
+    } rows[] = {{false, {2, 1}}, {true, {2, 2}}, {true, {3, 2}}, {true, {3, 2}}};
+    for (const auto& row : rows) {
+        board.Grid().GenerateGridExpansions([&] { return row.wanted; });
+        board.Settle();
+        EXPECT_EQ(Size(), row.size);
+    }
+}
+
+TEST(Growth, TakesAnItemsColourForItsNewCellsOnly) {
+    TestBoard board(".");
+    VerdanBlocksItem item;
+    item.primary_color = Colors::green;
+    CustomGridExpansion expansion{.duration = 0};
+    board.Grid().SetupGridExpansion(expansion);
+
+    expansion.SetEmptySpaceData(item);
+    expansion.Expand();
+    expansion.SetEmptySpaceData(Assets().Create<EmptySpaceData>("dyed"));
+    expansion.SetEmptySpaceData(item);
+    expansion.Expand();
+    board.Settle().Wait(0.5f);
+
+    EXPECT_EQ(board.Cell(0, 1).GetSpriteRenderer().color, Colors::white) << "it had no look to dye";
+    EXPECT_EQ(board.Cell(0, 2).GetSpriteRenderer().color, Colors::green);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "board/heap/heap.h"
+#include "board/blocks/tile_block_data.h"
 #include "support/stage.h"
 
 namespace Testing {
@@ -21,6 +22,7 @@ TEST(Heap, HandsOutTheLowestLevelFirstAndKnowsWhatItHolds) {
         heights.push_back(heap.Height());
     }
     EXPECT_THAT(heights, testing::ElementsAre(0, 1, 1, 2, 2, 2, 2, 3));
+    EXPECT_TRUE(heap[1] == heap.GetLeftChild(1) && heap[heap.GetFirst()] == heap.GetParent(4));
     Job extra(0);
     EXPECT_THROW(heap.Add(extra), std::out_of_range);
     EXPECT_FALSE(heap.Contains(extra));
@@ -37,6 +39,15 @@ TEST(Heap, HandsOutTheLowestLevelFirstAndKnowsWhatItHolds) {
     }
     EXPECT_THAT(order, testing::ElementsAre(0, 2, 3, 4, 5, 6, 7, 9));
     EXPECT_THROW(heap.RemoveFirst(), std::out_of_range);
+}
+
+TEST(Heap, OfKindsKeepsTheMostDamagedOnTop) {
+    std::array<TileBlockData, 3> kinds;
+    kinds[0].priority = 3;
+    kinds[1].priority = -1;
+    Heap<TileBlockData> heap(3);
+    for (TileBlockData& kind : kinds) heap.Add(kind);
+    for (const int level : {-1, 0, 3}) EXPECT_EQ(heap.RemoveFirst()->priority, level);
 }
 
 }  // namespace

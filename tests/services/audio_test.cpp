@@ -1,4 +1,5 @@
 #include "services/audio/audio_manager.h"
+#include "services/audio/pause_manager.h"
 #include "services/scenes/scene_transition_manager.h"
 #include "support/stage.h"
 
@@ -62,6 +63,49 @@ TEST_F(AudioTest, TheVolumeReachesBothBuses) {
     audio.volume = 0;
     game.Wait(1.2f);
     for (const char* bus : {"vca:/sfx", "vca:/music"}) EXPECT_EQ(Audio().GetBus(bus)->volume, 0) << bus;
+}
+
+TEST_F(AudioTest, PausingHoldsSoundsWhereTheyAreAndIsApartFromTheClock) {
+    audio.Play("click");
+    PauseManager::OnPauseButtonPressed();
+    game.Wait(3);
+    EXPECT_EQ(Time().scale, 1);
+    EXPECT_EQ(Audio().PlayingCount("effects/click"), 1);
+
+    PauseManager::Pause();
+    AudioManager::UnPauseAll();
+    game.Wait(3);
+    EXPECT_EQ(Audio().PlayingCount("effects/click"), 0) << "it played to its end while the clock stood";
+
+    Audio().MuteAll(true);
+    AudioManager::ResumeAll();
+    EXPECT_FALSE(Audio().IsAllMuted());
+}
+
+TEST_F(AudioTest, AThemePausesByItselfAndAResetStopsOnlyMusic) {
+    const SoundInstance fire = audio.GetEventInstance(Named("fire"));
+    fire.Start();
+    audio.Play("tune");
+    const SoundInstance tune = Named("tune")->AudioSource()->Instance();
+    audio.PauseTheme("tune");
+    EXPECT_TRUE(tune.IsPaused() && !fire.IsPaused());
+    audio.UnPauseTheme("tune");
+    EXPECT_FALSE(tune.IsPaused());
+
+    audio.ResetAll();
+    game.Wait(2);
+    EXPECT_TRUE(fire.IsPlaying() && !tune.IsPlaying());
+}
+
+TEST(SoundTable, EndsAtATagThatIsTakenAlready) {
+    Stage game(
+        "- {name: Audio, components: {AudioManager: {banksToLoad: [master], "
+        "sounds: [sounds/click, twin, sounds/coin]}}}",
+        {{"twin.yaml", "{like: sounds/click, EventReference: effects/merge}"}});
+    game.expectedFaults = 1;
+    EXPECT_EQ(game.Logged("two sounds have the tag \"click\""), 1);
+    EXPECT_EQ(AudioManager::instance->GetSound("click")->EventReference, "effects/click");
+    EXPECT_THROW(AudioManager::instance->TestSound("coin"), MissingComponentError);
 }
 
 TEST(ShippedSounds, EveryEventOfTheBankIsInTheTable) {

@@ -108,5 +108,52 @@ TEST_F(InputTest, CallbacksReplaceThoseSetBefore) {
     EXPECT_EQ(controls.FindBinding({.path = "<Keyboard>/d"}).first, 1);
 }
 
+TEST_F(InputTest, AHoldIsPerformedOnlyAfterATenthOfASecond) {
+    Controls controls;
+    controls.Hold.Enable();
+    EXPECT_FALSE(controls.Touch.enabled());
+    controls.Hold.TouchContact.performed.Subscribe(listener, [&](auto&) { trace += "held "; });
+    controls.Hold.TouchContact.canceled.Subscribe(listener, [&](auto&) { trace += "lifted "; });
+    for (const float seconds : {0.05f, 0.3f}) {
+        game.Press({5, 5});
+        game.Wait(seconds);
+        game.Release({5, 5});
+    }
+    EXPECT_EQ(trace, "lifted held lifted ");
+}
+
+TEST_F(InputTest, AMaskADeviceListAndDisposingEachSilenceBindings) {
+    Controls controls;
+    controls.Enable();
+    controls.Touch.TouchContact.started.Subscribe(listener,
+                                                  [&](auto&) { trace += game.useMouse ? "m" : "f"; });
+    const auto heard = [&] {
+        trace.clear();
+        for (const bool mouse : {false, true}) {
+            game.useMouse = mouse;
+            game.Tap(Vec2{5, 5});
+        }
+        return trace;
+    };
+    const auto only = [](const Controls::Scheme& scheme) {
+        return InputBinding{.groups = std::string(scheme.bindingGroup)};
+    };
+
+    controls.SetBindingMask(only(Controls::MovementControlsScheme));
+    EXPECT_EQ(heard(), "");
+    controls.SetBindingMask(only(Controls::SwipingControlsScheme));
+    EXPECT_EQ(heard(), "fm");
+    controls.SetDevices({"<Mouse>"});
+    EXPECT_EQ(heard(), "m");
+    EXPECT_TRUE(controls.Contains(controls.Hold.TouchPosition));
+    EXPECT_FALSE(controls.Contains(input.GetControls().TouchPosition));
+    EXPECT_THROW(controls.FindAction("Movement/TouchContact", true), std::invalid_argument);
+
+    controls.Dispose();
+    controls.Enable();
+    EXPECT_EQ(heard(), "");
+    EXPECT_TRUE(controls.bindings().empty());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -1,5 +1,6 @@
 #include "services/audio/pause_manager.h"
-#include "services/ui/ui_tween_effects.h"
+#include "services/ui/scene_helpers.h"
+#include "services/ui/ui_movement.h"
 #include "support/stage.h"
 
 namespace Testing {
@@ -88,6 +89,79 @@ TEST(Timer, CountsDownToFullLives) {
     EXPECT_TRUE(game.Shows("00:01"));
     game.Wait(1);
     EXPECT_THAT(game.Texts(), testing::UnorderedElementsAre("00:00", "5"));
+}
+
+TEST(UIMovement, ReturnsToWhereItBeganAndLoopsBackToItsSize) {
+    Stage game(OnCanvas(R"(
+  {name: A, position: [10, 0], children: [{name: Child}],
+   components: {UIMovement: {endValue: [0, 50], amount: 3, nLoops: 2, useChildObjects: true}}})"));
+    const UIMovement& movement = *Scenes().FindFirst<UIMovement>();
+    SceneObject &panel = movement.Object(), &child = panel.Child(0);
+    EXPECT_TRUE(child.Get<UITweenEffects>());
+
+    movement.MoveThis();
+    movement.ScaleLoop(panel);
+    movement.Scale(child);
+    game.Wait(1.1f);
+    EXPECT_THAT(panel.anchoredPosition, IsAt(Vec2(0, 50)));
+    movement.RevertMoveThis();
+    game.Wait(1.1f);
+    EXPECT_THAT(panel.anchoredPosition, IsAt(Vec2(10, 0)));
+    EXPECT_THAT(panel.scale, IsAt(Vec2(1)));
+    EXPECT_THAT(child.scale, IsAt(Vec2(3)));
+}
+
+TEST(UITweenEffects, StartsItsBoundEventOnlyUnderACanvasAndEndsAnOddYoyoAtTheFarEnd) {
+    const std::string grows =
+        "components: {Image: {}, UITweenEffects: {OnStart: true, scaleToScale: 2, "
+        "DoOnStart: [{do: UITweenEffects.ScaleAnchorTween}]}}}";
+    Stage game(OnCanvas("{name: Ui, " + grows) + "\n- {name: World, " + grows);
+    Image &even = *Scenes().Find("Ui")->Get<Image>(), &odd = *Scenes().Find("World")->Get<Image>();
+    UITweenEffects::FadeYoyo(even, 0, 0.5f, 2);
+    UITweenEffects::ChangeColorYoyo(odd, Colors::green, 0.5f, 3);
+    game.Wait(0.5f);
+    EXPECT_LT(even.DrawnColor().a, 0.05f);
+
+    game.Wait(1.1f);
+    EXPECT_EQ(even.DrawnColor(), Colors::white);
+    EXPECT_EQ(odd.DrawnColor(), Colors::green);
+    EXPECT_FLOAT_EQ(even.Object().scale.x, 2);
+    EXPECT_FLOAT_EQ(odd.Object().scale.x, 1);
+}
+
+TEST(SceneHelpers, FitThemselvesToTheCameraAndTheScreen) {
+    Stage game(R"(
+- {name: Sign, components: {Canvas: {inWorld: true}, GetMainCamera: {}}}
+- {name: Sky, components: {SpriteRenderer: {size: [3, 2]}, BgScrollLoop: {mainCam: Camera}}}
+- {name: Retro, components: {Camera: {}, PixelPerfectCamera: {}, BasePixelCameraScreenAdjust: {refResolutionX: 320}}})");
+    const Canvas& sign = *Scenes().FindFirst<Canvas>();
+    EXPECT_TRUE(sign.worldCamera == Camera::Main() && sign.sortingLayer == "UI");
+    EXPECT_THAT(Scenes().FindFirst<BgScrollLoop>()->screenBounds, IsAt(Vec2(5.4f, 9.6f)));
+    EXPECT_THAT(BgScrollLoop::LoadLevels(*Scenes().Find("Sky")), IsAt(Vec2(3, 2)));
+    EXPECT_FLOAT_EQ(Scenes().Find("Retro")->Get<Camera>()->orthographicSize, 568 / 200.0f);
+}
+
+TEST(SceneHelpers, OpenALinkAndPeekOutFromAButton) {
+    Stage game(
+        OnCanvas(R"(
+  {name: Link, size: 200, components: {HyperLink: {}, Button: {onClick: [
+     {do: HyperLink.GoToSite, with: "https://example.org/forest"},
+     {object: Spirit, do: Lorewind_MythAppears.Appear, with: [2, -3]}]}}})") +
+        "\n- {name: Spirit, components: {SpriteRenderer: {sprite: blocks/scrub}, Lorewind_MythAppears: {}}}");
+    const auto drawnHeight = [] {
+        const auto commands = App::Compose();
+        const auto spirit =
+            std::ranges::find(commands, Assets().Load<Sprite>("blocks/scrub").Get(), &DrawCommand::sprite);
+        return spirit == commands.end() ? NAN : Camera::Main()->ScreenToWorld(spirit->position).y;
+    };
+    game.Tap("Link");
+    EXPECT_THAT(game.openedUrls, testing::ElementsAre("https://example.org/forest"));
+
+    game.Wait(0.6f);
+    EXPECT_NEAR(drawnHeight(), 1, 0.05f);
+    game.Wait(0.7f);
+    EXPECT_NEAR(drawnHeight(), -3, 0.05f);
+    EXPECT_THAT(Scenes().Find("Spirit")->Position(), IsAt(Vec2(2, -3)));
 }
 
 }  // namespace

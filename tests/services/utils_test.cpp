@@ -80,6 +80,36 @@ TEST(Utils, FindsNeighboursOnALayerWithinReach) {
     EXPECT_FALSE(Utils::GetAdjacent(from, Directions::right, {"Block"}, 1));
 }
 
+TEST(Utils, TurnsDirectionsWithTheObjectAndMeasuresTheView) {
+    Stage game("- {name: A, rotation: 90, scale: 2, components: {PixelPerfectCamera: {}, Camera: {}}}");
+    const SceneObject& turned = *Scenes().Find("A");
+    const auto at = [](float x, float y) { return IsAt(Vec2(x, y)); };
+    EXPECT_THAT(Utils::Get4Dirs(Vec2{2, 3}), ElementsAre(at(0, 3), at(-2, 0), at(0, -3), at(2, 0)));
+    EXPECT_THAT(Utils::Get4Dirs(turned, 2), ElementsAre(at(-2, 0), at(0, 2), at(2, 0), at(0, -2)));
+    const auto eight = Utils::Get8Dirs(turned);
+    EXPECT_THAT(std::span(eight).last(4), ElementsAre(at(-1, 1), at(1, 1), at(-1, -1), at(1, -1)));
+
+    EXPECT_FLOAT_EQ(Utils::GetHalfScreenWidth(turned, *Camera::Main()), 5.4f + 1);
+    EXPECT_THAT(Utils::PixelPerfectCamPositionFix(*turned.Get<PixelPerfectCamera>(), {3, 2000}, true, 1),
+                at(6, 2003));
+}
+
+TEST(Utils, DestroysAComponentOrItsHolderAndLetsNothingPass) {
+    Stage game("- {name: A, components: {Light: {}, BoxCollider: {}}}");
+    const Ref<SceneObject> holder = Scenes().Find("A");
+    const Ref<Light> light = holder->Get<Light>();
+    Utils::SafeDestroy(light);
+    game.Step();
+    Utils::SafeDestroy(light);
+    Utils::SafeDestroyHolder(light);
+    game.Step();
+    ASSERT_TRUE(holder && !Utils::HasComponent<Light>(*holder));
+
+    Utils::SafeDestroyHolder(holder->Get<BoxCollider>());
+    game.Step();
+    EXPECT_FALSE(holder);
+}
+
 TEST(AnimatorManager, PlaysAStateOnlyWhenItChanges) {
     Stage game(
         "- {name: A, components: {SpriteRenderer: {}, Animator: {controller: moods}, AnimatorManager: {}}}",
