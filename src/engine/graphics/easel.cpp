@@ -16,10 +16,8 @@ SDL_BlendMode ModeOf(Blend blend, bool opaque) {
 }
 
 bool IsOpaque(const SDL_Surface& surface) {
-    const std::span pixels(static_cast<const Uint32*>(surface.pixels),
-                           static_cast<size_t>(surface.pitch / 4) * surface.h);
     // Where two shapes meet, the rasteriser leaves a pixel a shade short of solid.
-    return std::ranges::all_of(pixels, [](Uint32 pixel) { return pixel >> 24 >= 250; });
+    return std::ranges::all_of(PixelsOf(surface), [](Uint32 pixel) { return pixel >> 24 >= 250; });
 }
 
 }  // namespace

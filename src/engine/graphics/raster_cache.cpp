@@ -1,5 +1,7 @@
 #include "engine/graphics/raster_cache.h"
 
+#include <malloc.h>
+
 #include "engine/core/log.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/sprite.h"
@@ -12,7 +14,7 @@ constexpr int framesToSettle = 4;
 constexpr float smallestStandIn = 0.8f, largestStandIn = 2.2f;
 /// In screenfuls of pixels: all rasters together, the largest one, the most that a frame waits for, and a
 /// draft.
-constexpr float cacheBudget = 8, largestRaster = 4.5f, largestAtOnce = 0.5f, draft = 0.08f;
+constexpr float cacheBudget = 8, largestRaster = 4.5f, largestAtOnce = 0.2f, draft = 0.08f;
 
 float Area(Vec2 size) { return size.x * size.y; }
 
@@ -32,21 +34,34 @@ void Limit(IVec2& size, float& sliceScale, float pixels) {
 
 }  // namespace
 
+RasterCache::RasterCache(Easel& paintedOn) : easel(paintedOn) {
+#ifdef __GLIBC__
+    // Left to itself, the allocator learns to keep blocks of this size once they are freed, for each thread
+    // apart.
+    constexpr int largeBlock = 1536 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
+#endif
+}
+
 void RasterCache::BeginFrame(Vec2 screenPixels, bool still) {
     ++frame;
     screenful = Area(screenPixels);
     sharpAtOnce = still;
     waitedBefore = std::exchange(waiting, {});
-    if (delivery.valid() && delivery.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (delivery.valid() && delivery.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         for (Order& order : delivery.get()) Store(order.key, std::move(order.pixels));
+        pixelsOrdered = 0;
+    }
     Evict();
 }
 
 void RasterCache::EndFrame() {
     if (orders.empty()) return;
+    for (const Order& order : orders) pixelsOrdered += Area(SizeOf(order.key));
     delivery = std::async(std::launch::async, [batch = std::exchange(orders, {})]() mutable {
         for (auto& [key, sliceScale, rasteriser, pixels] : batch)
-            pixels = rasteriser.At({get<1>(key), get<2>(key)}, sliceScale);
+            pixels = rasteriser.At(SizeOf(key), sliceScale);
         return std::move(batch);
     });
 }
@@ -138,7 +153,8 @@ const RasterCache::Raster& RasterCache::Glyph(char32_t glyph, int pixels, int ou
 void RasterCache::Evict() {
     constexpr size_t mostRasters = 3000;
     const auto isFull = [&] {
-        return pixelsHeld > cacheBudget * screenful || pictures.size() + glyphs.size() > mostRasters;
+        return pixelsHeld + pixelsOrdered > cacheBudget * screenful ||
+               pictures.size() + glyphs.size() > mostRasters;
     };
     // Those unused for longest go first; what the last frame showed stays.
     for (int64_t age = 4096; age >= 2 && isFull(); age /= 2) {

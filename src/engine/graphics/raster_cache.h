@@ -21,7 +21,7 @@ public:
         int64_t lastUsed = 0;
     };
 
-    explicit RasterCache(Easel& easel) : easel(easel) {}
+    explicit RasterCache(Easel& paintedOn);
 
     /// A `still` is sharp at once, however long that takes.
     void BeginFrame(Vec2 screenPixels, bool still);
@@ -45,6 +45,7 @@ private:
         SurfaceHandle pixels;
     };
 
+    static IVec2 SizeOf(const SizeKey& key) { return {get<1>(key), get<2>(key)}; }
     Raster Upload(SurfaceHandle pixels);
     Raster& Store(const SizeKey& key, SurfaceHandle pixels);
     Raster& DrawNow(const Sprite& sprite, IVec2 size, float sliceScale);
@@ -60,7 +61,7 @@ private:
     std::future<std::vector<Order>> delivery;
     int64_t frame = 0;
     float screenful = 0;
-    double pixelsHeld = 0;
+    double pixelsHeld = 0, pixelsOrdered = 0;
     bool sharpAtOnce = false;
 };
 

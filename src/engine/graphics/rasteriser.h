@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -12,6 +13,11 @@ namespace Engine {
 class Sprite;
 
 using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
+
+/// Of a surface with four bytes to a pixel.
+inline std::span<Uint32> PixelsOf(const SDL_Surface& surface) {
+    return {static_cast<Uint32*>(surface.pixels), static_cast<size_t>(surface.pitch / 4) * surface.h};
+}
 
 /// Turns one sprite into ARGB pixels. It keeps its own copy of the drawing, so it may work on any thread.
 class Rasteriser {

@@ -24,6 +24,16 @@ ImageHandle ImageOver(const SDL_Surface& surface, int columns) {
                                                 static_cast<uint32_t*>(surface.pixels), surface.pitch));
 }
 
+/// Most pixels of a picture are solid, and SDL_PremultiplyAlpha would not skip those.
+void Premultiply(SDL_Surface& surface) {
+    for (Uint32& pixel : PixelsOf(surface)) {
+        const Uint32 alpha = pixel >> 24;
+        if (alpha == 255) continue;
+        const auto scaled = [&](int shift) { return (pixel >> shift & 255) * alpha / 255 << shift; };
+        pixel = alpha << 24 | scaled(16) | scaled(8) | scaled(0);
+    }
+}
+
 ImageHandle Solid(Color color) {
     const Vec4 straight = glm::clamp(color.ToVector(), 0.0f, 1.0f);
     const glm::vec<4, uint16_t> words = glm::round(Vec4{Vec3(straight), 1} * straight.a * 255.0f) * 257.0f;
@@ -116,9 +126,7 @@ SoftwareEasel::SoftwareEasel(SurfaceHandle pixels)
       target(ImageOver(*surface, surface->w)) {}
 
 std::unique_ptr<Bitmap> SoftwareEasel::Convert(SurfaceHandle pixels, bool opaque) {
-    if (!opaque)
-        SDL_PremultiplyAlpha(pixels->w, pixels->h, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch);
+    if (!opaque) Premultiply(*pixels);
     auto picture = std::make_unique<Picture>();
     picture->pixels = std::move(pixels);
     return picture;
