@@ -28,6 +28,12 @@ void AnimalBehaviour::OnLateUpdate() {
     const bool stands = hasSettledDown && standingBlock;
     spriteRenderer->sortingOrder =
         (stands ? standingBlock->GetRenderer().sortingOrder : TileBlock::airborneOrder) + 1;
+
+    // A halo between it and its block keeps it easy to spot once it has faded into the undergrowth.
+    if (const Ref<SceneObject> halo = Object().Find("Halo")) {
+        halo->SetActive(stands);
+        halo->Get<SpriteRenderer>()->sortingOrder = spriteRenderer->sortingOrder - 1;
+    }
 }
 
 void AnimalBehaviour::StepOff() {
