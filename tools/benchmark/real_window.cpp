@@ -56,6 +56,11 @@ public:
         return line;
     }
 
+    unsigned long MiddlePixel() const {
+        const auto line = MiddleLine();
+        return line[line.size() / 2];
+    }
+
     bool ShowsWindow() const { return std::ranges::max(MiddleLine()) != 0; }
     bool ShowsPicture() const {
         const auto [darkest, lightest] = std::ranges::minmax(MiddleLine());
@@ -106,25 +111,33 @@ double BareMegabytes() {
     return bare.PeakMegabytes();
 }
 
-/// Plays the board's lesson into the saves, and finds the pause button.
-Vec2 PrepareToPause(const TempFolder& saves) {
+struct PauseScreen {
+    Vec2 button;
+    unsigned long middlePixel;
+};
+
+/// Plays the board's lesson into the saves, and finds out how to pause and what that looks like.
+PauseScreen RehearsePause(const TempFolder& saves) {
     GameDriver game({.scene = Mossgrove::SceneIndex::board, .dataFolder = saves.Path()});
-    game.Wait(3);
+    game.Wait(10);
     Bot(game).Dismiss();
-    return GameDriver::TapPoint("Pause").value();
+    const Vec2 button = GameDriver::TapPoint("Pause").value();
+    game.Tap(button);
+    game.Wait(1);
+    const glm::uvec4 bytes = glm::round(game.PixelAt(Engine::Screen::bounds.Centre()).ToVector() * 255.0f);
+    return {button, bytes.r << 16 | bytes.g << 8 | bytes.b};
 }
 
 void MeasurePause(const VirtualDisplay& display, const TempFolder& saves) {
-    const Vec2 pauseButton = PrepareToPause(saves);
+    const PauseScreen pause = RehearsePause(saves);
     const Child game({"verdan-blocks", "--data-dir", saves.Path(), "--scene",
                       std::to_string(Mossgrove::SceneIndex::board)});
     TimeUntil(
         {}, [&] { return display.ShowsPicture(); }, "the board");
     Sleep(6);
-    const auto playing = display.MiddleLine();
-    VirtualDisplay::Click(pauseButton);
+    VirtualDisplay::Click(pause.button);
     TimeUntil(
-        {}, [&] { return display.MiddleLine() != playing; }, "the pause panel");
+        {}, [&] { return display.MiddlePixel() == pause.middlePixel; }, "the pause panel");
     Sleep(1.5);
     const double before = game.ProcessorSeconds();
     Sleep(pausedSeconds);

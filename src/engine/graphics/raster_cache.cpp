@@ -14,7 +14,7 @@ constexpr int framesToSettle = 4;
 constexpr float smallestStandIn = 0.8f, largestStandIn = 2.2f;
 /// In screenfuls of pixels: all rasters together, the largest one, the most that a frame waits for, and a
 /// draft.
-constexpr float cacheBudget = 8, largestRaster = 4.5f, largestAtOnce = 0.2f, draft = 0.08f;
+constexpr float cacheBudget = 8, largestRaster = 3.5f, largestAtOnce = 0.2f, draft = 0.08f;
 
 float Area(Vec2 size) { return size.x * size.y; }
 
