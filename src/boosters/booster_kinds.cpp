@@ -43,7 +43,9 @@ void WaterCanBooster::SetBoosterByItem(const VerdanBlocksItem& item) {
 void RainBooster::Apply(TileArea& area) {
     area.SetFilter2D(Filter2D);
     if (isTorrential) AreaRange = area.FullArea();
-    for (const auto& block : area.GetTileBlocksInArea(AreaRange)) Water(*block, healingAmount);
+    for (const auto& block :
+         isTorrential ? area.GetAllTileBlocksInArea() : area.GetTileBlocksInArea(AreaRange))
+        Water(*block, healingAmount);
 }
 
 void RainBooster::SetBoosterByItem(const VerdanBlocksItem& item) {

@@ -4,7 +4,7 @@
 #include "support/bot.h"
 #include "support/playtest.h"
 #include "support/stage.h"
-#include "support/test_board.h"
+#include "support/test_hazard_board.h"
 
 namespace Testing {
 namespace {
@@ -31,7 +31,8 @@ children:
     components:
       AudioManager:
         banksToLoad: [master]
-        sounds: [sounds/menu, sounds/watering, sounds/rain, sounds/storm, sounds/certificate]
+        sounds: [sounds/menu, sounds/fire, sounds/fire-hit, sounds/watering, sounds/rain, sounds/storm,
+                 sounds/certificate]
   - {name: Score, tag: ScoreManager, components: {ScoreManager: {stageScoreBoard: test/score}}}
 )";
 
@@ -53,10 +54,10 @@ BoardSetup WithDock(const std::string& controller = "", const std::string& level
 }
 
 /// A board whose player owns two of each booster, with the dock up.
-class BoosterBoard : public TestBoard {
+class BoosterBoard : public HazardBoard {
 public:
     explicit BoosterBoard(const std::string& layout, const std::string& controller = "")
-        : TestBoard(layout, WithDock(controller)) {
+        : HazardBoard(layout, WithDock(controller)) {
         for (const char* name : {"can", "rain", "storm", "deed"})
             BoosterContainer::GivePlayer(Named(name), 2);
         Start();
@@ -105,26 +106,22 @@ TEST(Boosters, EachActsWhereItIsAimedByTouchAndByMouse) {
     }
 }
 
-TEST(Boosters, WaterEndsTheHazardsThatItReaches) {
-    struct Pest : Tracked, IHazard {
-        bool ended = false;
-        void Target(EmptySpace&) override {}
-        void AffectTileBlock(TileBlock&) override {}
-        void Begin() override {}
-        void End() override { ended = true; }
-        void SetHazard(const Ref<HazardData>&) override {}
+TEST(Boosters, WaterEndsTheFireOrTheMinersThatItReachesBeforeTheyDoHarm) {
+    const struct {
+        const char *booster, *hazard, *after;
+    } rows[] = {
+        {"can", "fire", "4f . -2f"},  {"can", "miners", "4 . -2"},  {"rain", "fire", "3f . -2f"},
+        {"rain", "miners", "3 . -2"}, {"storm", "fire", "2f . 2f"}, {"storm", "miners", "2 . 2"},
     };
-    for (const char* booster : {"can", "rain"}) {
-        Pest reached, beyond;
-        BoosterBoard game("0 . 1");
-        game.Block(0).SetAffectedHazard(reached);
-        game.Block(2).SetAffectedHazard(beyond);
-        game.Tap(booster);
-        game.TapCell(0);
-        game.Wait(6);
-
-        EXPECT_TRUE(reached.ended) << booster;
-        EXPECT_FALSE(beyond.ended) << booster;
+    for (const auto& [booster, hazard, after] : rows) {
+        SCOPED_TRACE(fmt::format("{} on {}", booster, hazard));
+        BoosterBoard game("1 . 1");
+        const auto reached = game.Strike(hazard, 0);
+        game.Strike(hazard, 2);
+        game.Use(booster, 0);
+        EXPECT_FALSE(game.Block(0).HasNaturalHazard());
+        EXPECT_EQ(game.Rounds(3, 1).Row(), after);
+        EXPECT_FALSE(reached);
     }
 }
 

@@ -46,6 +46,21 @@ TEST(Achievements, OneEarnedOnArrivingAtTheMapIsShownThere) {
     EXPECT_TRUE(game.Shows("Keeper of the Verdan"));
 }
 
+TEST(Achievements, OneThatAChangeOfSceneCutsOffIsShownInTheNextUnlessProgressIsReset) {
+    for (const bool reset : {false, true}) {
+        MapGame game;
+        for (const char* id : {trees, animals}) AchievementManager::instance->SetAchievement(id);
+        AchievementManager::instance->CheckAchievements();
+        game.Wait(1.6f);
+        if (reset) GalleryManager::PurgeAchievements();
+        game.play.Open(SceneIndex::memoryGame);
+        EXPECT_EQ(game.Shows("Safe haven"), !reset);
+        game.Wait(4);
+        game.play.Open(SceneIndex::menu);
+        EXPECT_FALSE(Scenes().Find("AchievementBox"));
+    }
+}
+
 TEST(Achievements, ThePlatformIsToldOnlyOfThoseEarnedWithAnAvatar) {
     FakePlatform platform;
     platform.avatars = {{7, FakePlatform::Dna("1")}};

@@ -44,6 +44,14 @@ TEST_F(MapCamera, NoDragOrPinchShowsAnythingBeyondThePicture) {
     EXPECT_FALSE(SceneTransitionManager::IsChanging());
 }
 
+TEST_F(MapCamera, OneWidePinchZoomsWellInAndOneBackOut) {
+    const float height = View().Size().y;
+    game.Pinch(middle, 200, 700);
+    EXPECT_LT(View().Size().y, 0.7f * height);
+    game.Pinch(middle, 700, 200);
+    EXPECT_NEAR(View().Size().y, height, 0.1f * height);
+}
+
 TEST_F(MapCamera, OnlyATapPicksAReserve) {
     const auto button = [&] { return *game.TapPoint("Reserve2"); };
     const struct {
@@ -95,8 +103,7 @@ TEST_F(MapCamera, StaysStillUnderThePagesTheBarAndTheQuestion) {
     EXPECT_NE(View(), before);
 }
 
-TEST(CameraRig, StaysInItsBoxAndStretchesTheBackgroundByTheLiveCamera) {
-    Stage game(R"(
+constexpr const char* plainRig = R"(
 - name: Rig
   depth: -10
   components: {CameraSelection: {}, CameraMovement: {boxLimit: [2, 4]}, CameraZoom: {}}
@@ -104,7 +111,10 @@ TEST(CameraRig, StaysInItsBoxAndStretchesTheBackgroundByTheLiveCamera) {
     - {name: Back, components: {VirtualCamera: {orthographicSize: 16}}}
     - {name: Front, components: {VirtualCamera: {orthographicSize: 8}}}
 - {name: Sky, components: {BackgroundCameraFollow: {mainCamera: Rig, offset: 2}}}
-)");
+)";
+
+TEST(CameraRig, StaysInItsBoxAndStretchesTheBackgroundByTheLiveCamera) {
+    Stage game(plainRig);
     SceneObject& rig = *Scenes().Find("Rig");
     game.Drag(middle, middle + Vec2{500, -700});
     EXPECT_THAT(rig.Position(), IsAt(Vec2(-0.75f, -2)));
@@ -121,6 +131,36 @@ TEST(CameraRig, StaysInItsBoxAndStretchesTheBackgroundByTheLiveCamera) {
     EXPECT_THAT(Camera::Main()->Object().Position(), IsAt(Vec2(4, 5)));
     EXPECT_EQ(Camera::Main()->orthographicSize, 8);
     EXPECT_NEAR(Scenes().Find("Sky")->size.y, 5 * 40 / 5.0 * 2, 0.1);
+}
+
+TEST(CameraRig, CentresItsCamerasInTheWorldOrWithinItself) {
+    Stage game(plainRig);
+    SceneObject &rig = *Scenes().Find("Rig"), &target = *Scenes().Find("Sky");
+    const CameraSelection& cameras = *rig.Get<CameraSelection>();
+    rig.SetPosition({10, 20});
+    cameras.CenterCameraAtPos(IVec2{5, 3});
+    EXPECT_THAT(cameras.PeekBack()->Object().Position(), IsAt(Vec2(2, 1)));
+    EXPECT_THAT(cameras.PeekFront()->Object().Position(), IsAt(Vec2(10, 20)));
+
+    target.SetPosition({3, 4});
+    cameras.CenterAllCamerasAtPos(target);
+    game.Wait(0.6f);
+    for (const auto& camera : rig.Children()) EXPECT_THAT(camera->Position(), IsAt(Vec2(13, 24)));
+}
+
+TEST(CameraRig, APinchTakesATwentiethOfTheFingersDistanceOffTheSizeFromItsFirstFrame) {
+    Stage game(plainRig);
+    CameraSelection& cameras = *Scenes().FindFirst<CameraSelection>();
+    // With the other camera live, the view holds still at 120 pixels to the unit.
+    cameras.SelectCamera(cameras.PeekFront());
+    game.Wait(1);
+    game.Press(middle);
+    game.Press(middle + Vec2{240, 0}, 1);
+    EXPECT_NEAR(cameras.PeekBack()->orthographicSize, 15.9f, 0.001f);
+    for (const auto& [pixels, size] : {std::pair{360, 15.85f}, {240, 15.9f}}) {
+        game.MoveTo(middle + Vec2{pixels, 0}, 1);
+        EXPECT_NEAR(cameras.PeekBack()->orthographicSize, size, 0.001f);
+    }
 }
 
 }  // namespace

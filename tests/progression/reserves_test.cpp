@@ -179,6 +179,23 @@ TEST(Placement, APickedPlaceGetsTheNextReserveAndThePlacesGo) {
     EXPECT_THROW(map.ChangeState(GalleryStates{4}), std::out_of_range);
 }
 
+TEST(Placement, APlaceKnowsItsCellAndTheGridHearsOfIt) {
+    const Stage game("- {name: Places}");
+    using Places = GalleryGrid<EmptyGallery>;
+    Places places(2, 3, 1, Vec2{0}, [](Places& grid, int x, int y) {
+        const auto place = Utils::CreateEmptyGallery(*Scenes().Find("Places"), grid.GetWorldPos(x, y));
+        place->SetGrid(grid, x, y);
+        return place;
+    });
+    std::vector<Vec2> changed;
+    const Ref<EmptyGallery> place = places.GetCellObj(1, 2);
+    places.OnGridValueChanged.Subscribe(place, [&](const Places& grid, Places::OnGridValueChangedArgs cell) {
+        changed.push_back(grid.GetCellObj(cell.width, cell.height)->Pos());
+    });
+    EmptyGalleryGrid{places, place->x, place->y}.AddGrid();
+    EXPECT_THAT(changed, ElementsAre(IsAt(Vec2(1, 2))));
+}
+
 TEST(Placement, ButtonsComeBackWhereTheyWereSavedWithAnIconForEachThingWon) {
     MapGame game(ContentFiles::Overlay{
         {"templates/icon.yaml", "{name: Icon, components: {Image: {}, Collectable: {}}}"}});

@@ -21,12 +21,17 @@ void BoosterCinematic::OnDisable() {
         AudioManager::instance->Stop(boosterData->GetTheme(), StopMode::AllowFadeOut);
 }
 
+void CertificateCinematic::OnCreate() {
+    BoosterCinematic::OnCreate();
+    startScale = Object().scale;
+}
+
 Sequence CertificateCinematic::Play() {
     constexpr Vec2 sky{0, 10};
     eventInstance.Start();
     return Sequence(this)
         .Append(Tweens::Move(Object(), GridGenerator::Center(), 0.6f).From(sky))
-        .Append(Tweens::Scale(Object(), 2, 0.75f))
+        .Append(Tweens::Scale(Object(), 2, 0.75f).From(startScale))
         .Insert(1, Tweens::Fade(*spriteRenderer, 0, 0.6f));
 }
 
@@ -51,16 +56,17 @@ void RainCinematic::Stop() {
 
 void WateringCinematic::OnCreate() {
     BoosterCinematic::OnCreate();
-    if (const auto waterCanBooster = boosterData.As<WaterCanBooster>()) {
-        spriteRenderer->sprite = waterCanBooster->canSprite;
-        spriteRenderer->color = waterCanBooster->ColorOverlay();
-    }
+    waterCanBooster = boosterData.As<WaterCanBooster>();
+    if (!waterCanBooster) return;
+    spriteRenderer->sprite = waterCanBooster->canSprite;
+    spriteRenderer->color = waterCanBooster->ColorOverlay();
 }
 
 Sequence WateringCinematic::Play() {
+    const float tiltSeconds = waterCanBooster ? waterCanBooster->duration : boosterData->duration;
     const Sequence tilt(this);
     tilt.Append(Tweens::MoveY(Object(), 1.25f, 0.65f).Relative());
-    tilt.Append(Tweens::Rotate(Object(), 90, boosterData->duration).Relative());
+    tilt.Append(Tweens::Rotate(Object(), 90, tiltSeconds).Relative());
     tilt.OnComplete(this, [this] { Pour(); });
     return tilt;
 }

@@ -33,6 +33,12 @@ public:
     DATA_FIELDS(CertificateCinematic, (BoosterCinematic))
 
     Sequence Play() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Vec2 startScale{1};
 };
 
 /// The sky darkens, and the object's ParticleEmitter rains on the booster's area.
@@ -66,6 +72,8 @@ protected:
 
 private:
     void Pour();
+
+    Ref<WaterCanBooster> waterCanBooster;  ///< the template's, whichever booster is used
 };
 
 }  // namespace Mossgrove

@@ -16,6 +16,7 @@ void PreloadLevelHandler::SetBoosterController(BoosterController& controller) co
 }
 
 void BoosterController::OnCreate() {
+    boosterContainer = BoosterContainer::OfPlayer();
     if (const auto carrier = PreloadLevelHandler::Carrying()) carrier->SetBoosterController(*this);
     if (!BoosterContainer::IsUnlocked() && !infiniteUsage) return;
 
@@ -26,6 +27,7 @@ void BoosterController::OnCreate() {
         button.boosterController = this;
         button.SetBooster(slot.item);
         button.ShowAmount(slot.amount);
+        boosterCinematics.emplace(slot.item.Get(), slot.item->BoosterCinematic);
     }
 }
 
@@ -119,7 +121,8 @@ void BoosterController::UseBooster() {
 BoosterCinematic& BoosterController::SpawnCinematic() {
     const Ref<Booster> booster = selectedBooster->GetBooster();
     const Vec2 target = boosterDisplay->getArea().Object().Position();
-    BoosterCinematic& cinematic = *booster->BoosterCinematic->InstantiateAt(target).Get<BoosterCinematic>();
+    BoosterCinematic& cinematic =
+        *boosterCinematics.at(booster.Get())->InstantiateAt(target).Get<BoosterCinematic>();
     cinematic.SetBooster(booster);
     return cinematic;
 }

@@ -26,7 +26,7 @@ public:
     bool boosterUsed = false;
     bool canUseBooster = false;  ///< in booster mode, with the pointer not over a dock button
 
-    static BoosterContainer& getContainer() { return BoosterContainer::OfPlayer(); }
+    BoosterContainer& getContainer() const { return *boosterContainer; }
     Ref<Sound> DockUp() const { return dockUpSFX; }
     Ref<BoosterDisplay> getDisplayer() const { return boosterDisplay; }
     const std::vector<Ref<BoosterButton>>& getButtons() const { return BoosterButtons; }
@@ -58,6 +58,8 @@ private:
     Routine ManageBoosterApply(Ref<BoosterCinematic> cinematic);
     void Spend(Booster& booster);
 
+    Ref<BoosterContainer> boosterContainer;  ///< the player's
+    std::map<const Booster*, Ref<Template>> boosterCinematics;
     Ref<GameManager> gameManager;
     std::vector<Ref<BoosterButton>> BoosterButtons;
     Ref<BoosterButton> selectedBooster, buttonUnderPointer;

@@ -5,6 +5,11 @@
 #include "services/input/input_manager.h"
 
 namespace Mossgrove {
+namespace {
+
+float SquaredLength(Vec2 vector) { return glm::dot(vector, vector); }
+
+}  // namespace
 
 void BoosterDisplay::OnCreate() {
     gridGenerator = Scenes().FindWithTag<GridGenerator>("GridGenerator");
@@ -26,8 +31,11 @@ void BoosterDisplay::OnUpdate() {
 }
 
 void BoosterDisplay::SelectBooster(const Ref<Booster>& selected) {
+    // It starts in the middle, and from then on stays where it was, but on a cell.
+    MoveToCellNearest(booster ? displayer->Object().Position() : GridGenerator::Center());
     booster = selected;
-    MoveToCellNearest(GridGenerator::Center());
+    if (SquaredLength(booster->GetRange()) == SquaredLength(gridGenerator->GridWorldSize()))
+        displayer->Object().SetPosition(GridGenerator::Center());
     FitHighlight();
 }
 
@@ -41,14 +49,17 @@ void BoosterDisplay::FitHighlight() {
 void BoosterDisplay::Select(Vec2 position) {
     clickWithinRange = gridGenerator->GetSpaceUnder(position) &&
                        !PointerRouter::TargetAt(Camera::Main()->WorldToScreen(position));
-    if (!beginDisplay || !clickWithinRange || booster->Aim() != Booster::Aiming::AtCell) return;
+    if (!beginDisplay || booster->Aim() != Booster::Aiming::AtCell) return;
     AudioManager::instance->Play(selectSpaceSFX);
+    Log::Warning("{}", SquaredLength(gridGenerator->GridWorldSize()));
     MoveToCellNearest(position);
 }
 
 void BoosterDisplay::MoveToCellNearest(Vec2 position) {
-    const auto distance = [position](Vec2 cell) { return glm::distance(cell, position); };
-    displayer->Object().SetPosition(std::ranges::min(gridGenerator->GetSpacePositions(), {}, distance));
+    const auto distance = [position](Vec2 cell) { return SquaredLength(cell - position); };
+    const Vec2 nearest = std::ranges::min(gridGenerator->GetSpacePositions(), {}, distance);
+    if (distance(nearest) < SquaredLength(gridGenerator->GridWorldSize()))
+        displayer->Object().SetPosition(nearest);
 }
 
 void BoosterDisplay::ShowButtons() {

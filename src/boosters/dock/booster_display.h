@@ -35,6 +35,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// Not for a point that is farther from every cell than the board's diagonal is long.
     void MoveToCellNearest(Vec2 position);
     void SlideDock(float y, float seconds);
 

@@ -21,10 +21,13 @@ std::string Localised(const std::string& key) {
 void AchievementDisplay::OnEnable() {
     for (AchievementGameEvent& entry : Entries()) {
         entry.Attach(WhileEnabled(), [this, achievement = entry.achievement] {
-            achievementsToDisplay.push_back(achievement);
+            achievementsToDisplay->push_back(achievement);
             DisplayAchievements();
         });
     }
+    // A reset of progress takes back those that were waiting.
+    std::erase_if(*achievementsToDisplay, [](const Ref<Achievement>& waiting) { return !waiting->reached; });
+    if (!achievementsToDisplay->empty()) DisplayAchievements();
 }
 
 void AchievementDisplay::OnDisable() {
@@ -42,12 +45,14 @@ void AchievementDisplay::SetAchievementUI(const Achievement& achievement) const 
 }
 
 Routine AchievementDisplay::DisplaySequence() {
-    while (!achievementsToDisplay.empty()) {
-        SetAchievementUI(*achievementsToDisplay.front());
-        achievementsToDisplay.pop_front();
+    for (const AchievementGameEvent& entry : Entries()) Log::Info("{}", entry.achievement->reached);
+    while (!achievementsToDisplay->empty()) {
+        const Ref<Achievement> achievement = achievementsToDisplay->front();
+        SetAchievementUI(*achievement);
         boxUI->SetActive(true);
         if (fanfare) AudioManager::instance->Play(fanfare);
         co_await boxTween->MoveAnchorTween(*boxUI);
+        std::erase(*achievementsToDisplay, achievement);
         co_await boxTween->StartMoveAnchorTween(*boxUI);
         boxUI->SetActive(false);
     }

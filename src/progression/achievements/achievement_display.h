@@ -6,7 +6,8 @@
 
 namespace Mossgrove {
 
-/// The box that slides in for each new achievement, one after the other, on real time.
+/// The box that slides in for each new achievement, one after the other, on real time. One that a change of
+/// scene cuts short before it is in, or that is still waiting, is shown by the next scene's box.
 class AchievementDisplay : public Component {
 public:
     Ref<SceneObject> boxUI;  ///< inactive while there is nothing to show
@@ -28,7 +29,7 @@ protected:
 private:
     Routine DisplaySequence();
 
-    std::deque<Ref<Achievement>> achievementsToDisplay;
+    static inline PerLaunch<std::deque<Ref<Achievement>>> achievementsToDisplay;
     RoutineHandle showing;
 };
 

@@ -40,6 +40,7 @@ void CameraMovement::StartPan(Vec2 position, float /*time*/) {
 void CameraMovement::EndPan(Vec2 position, float /*time*/) {
     panRoutine.Stop();
     NoteFingerAt(position);
+    endPos = position;
     moving = false;
     panTimer = 0;
 }
@@ -80,11 +81,15 @@ void CameraZoom::StartZoom() {
 }
 
 Routine CameraZoom::Zooming() {
-    // Measured from where the fingers landed, so that closing them undoes what spreading them did.
-    for (float previous = FingerDistance();;) {
+    float previousDistance = 0;
+    // Unlike their distance in the world, the fingers' spread on the screen does not change with the zoom.
+    float previousSpread = FingerDistance() / Camera::Main()->orthographicSize;
+    for (;;) {
+        const float distance = FingerDistance(), size = Camera::Main()->orthographicSize;
+        const float spread = distance / size;
+        Zoom((distance - std::exchange(previousDistance, distance)) * zoomPerUnit +
+             (spread - std::exchange(previousSpread, spread)) * size * spreadGain);
         co_await NextFrame();
-        const float distance = FingerDistance();
-        Zoom((distance - std::exchange(previous, distance)) * zoomPerUnit);
     }
 }
 

@@ -14,6 +14,7 @@ public:
     DATA_FIELDS(CameraMovement, (Component), boxLimit, canMove)
 
     bool moving = false;
+    Vec2 startPosition{0}, endPos{0};  ///< where in the world the latest touch began and ended
     float panTimer = 0;  ///< how long the finger has been down; it stops counting at about a second
 
     void StartPan(Vec2 position, float time);
@@ -37,7 +38,7 @@ private:
     void NoteFingerAt(Vec2 position);
 
     RoutineHandle panRoutine;
-    Vec2 startPosition{0}, startScreenPoint{0};
+    Vec2 startScreenPoint{0};
     bool wasGesture = false;
 };
 
@@ -45,7 +46,10 @@ private:
 class CameraZoom : public Component {
 public:
     float zoomInMax = 1, zoomOutMax = 25;  ///< the smallest and the largest orthographic size
-    DATA_FIELDS(CameraZoom, (Component), zoomInMax, zoomOutMax)
+    /// A pinch by itself moves the size by a few hundredths. This adds a zoom in proportion: at 1, spreading
+    /// the fingers by a hundredth of half the screen's height takes another hundredth off the size.
+    float spreadGain = 0;
+    DATA_FIELDS(CameraZoom, (Component), zoomInMax, zoomOutMax, spreadGain)
 
     void StartZoom();
     void EndZoom() const { zoomRoutine.Stop(); }

@@ -9,8 +9,11 @@ void ReorganizeInsideGrid::OnFirstFrame() {
         Log::Info("Yeah Key Exists");
         inventory->Load(GameManager::collectionKey);
     }
-    science = Object().GetAllInChildren<ScientificData>();
-    for (const Ref<ScientificData>& entry : science) initialFlags.insert(entry->collected);
+    objs = Object().Children();
+    for (const Ref<SceneObject>& child : objs) {
+        science.push_back(child->Get<ScientificData>());
+        testint.push_back(int{science.back()->collected});
+    }
     SetupSlots();
     Organize();
 }
@@ -26,7 +29,7 @@ void ReorganizeInsideGrid::SetupSlots() const {
 
 void ReorganizeInsideGrid::Organize() {
     std::ranges::stable_sort(science, {}, [this](const Ref<ScientificData>& entry) {
-        return std::pair(initialFlags.contains(entry->collected), entry->collected);
+        return std::pair(std::ranges::count(testint, int{entry->collected}) > 0, entry->collected);
     });
     for (int place = 0; const Ref<ScientificData>& entry : science) entry->Object().SetSiblingIndex(place++);
 }

@@ -19,8 +19,9 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    std::vector<Ref<SceneObject>> objs;
     std::vector<Ref<ScientificData>> science;
-    std::set<bool> initialFlags;  ///< the values of `collected` that the entries came with
+    std::vector<int> testint;  ///< 1 for each entry that came as collected, else 0
 };
 
 /// Marks the object that holds the science collection. The grid does all the work.

@@ -36,7 +36,8 @@ public:
     /// Decides whether it is unlocked, and stores a new unlock.
     void CheckCompletedConditions();
     bool Unlocked() const { return Prefs().HasKey(ReserveUnlockKey()); }
-    bool IsPlayable() const { return isExtra || Unlocked(); }
+    bool unlocked() const { return Unlocked(); }
+    bool IsPlayable() const { return isExtra || unlocked(); }
     bool IsCompleted() const override { return reservaCompletada; }
     void OnLevelWon() override;
     /// Makes it and its level as they were before they were ever played, but for the unlock key.

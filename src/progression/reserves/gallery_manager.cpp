@@ -14,6 +14,7 @@ void GalleryManager::OnCreate() {
         firstPlayThrough = SaveGame().Load<bool>(firstPlaythroughKey).value_or(false);
     AudioManager::instance->Play(defaultLevelSelectTheme);
     InputManager::Instance()->Pause();
+    cameraMovement = cameraSelector->Object().Get<CameraMovement>();
 
     const std::vector<Ref<Gallery>> all = Gallery::LoadAll();
     for (const Ref<Gallery>& gallery : all) {
@@ -66,7 +67,7 @@ GallerySelection& GalleryManager::AddButton(const Ref<Gallery>& gallery, SceneOb
     selection.Object().anchoredPosition = gallery->galleryPosition;
     selection.button->onClick.Subscribe(this, [this, gallery] {
         // The map moves with the finger, so a drag ends on the button on which it began.
-        if (!cameraSelector->camMove->WasGesture()) SelectReserve(*gallery);
+        if (!cameraMovement->WasGesture()) SelectReserve(*gallery);
     });
     galleriesPositioned.emplace_back(selection);
     return selection;
@@ -132,7 +133,7 @@ void GalleryManager::SelectReserve(const Gallery& gallery) {
 
 void GalleryManager::OnLateUpdate() {
     for (const Ref<GallerySelection>& selection : galleriesPositioned)
-        selection->CheckCameraPanning(*cameraSelector->camMove);
+        selection->CheckCameraPanning(*cameraMovement);
 }
 
 }  // namespace Mossgrove

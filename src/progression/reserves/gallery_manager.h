@@ -85,6 +85,7 @@ private:
     void LayOutButtons();
     void SaveReserveList() const;
 
+    Ref<CameraMovement> cameraMovement;
     bool firstPlayThrough = true;
 };
 

@@ -6,11 +6,12 @@ namespace Mossgrove {
 
 void BoosterShopButton::SetBoosterType(const Ref<Booster>& booster) {
     boosterType = booster;
+    price = booster->price;
     Object().name = booster->AssetName();
     boosterImage->sprite = booster->Icon();
     boosterImage->color = booster->ColorOverlay();
     nameText->text = booster->GetLocalisedName();
-    priceText->text = std::to_string(booster->price);
+    priceText->text = std::to_string(price);
 }
 
 void BoosterShopButton::OnUpdate() {

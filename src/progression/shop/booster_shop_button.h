@@ -23,6 +23,7 @@ protected:
 
 private:
     Ref<Booster> boosterType;
+    int price = 0;
 };
 
 }  // namespace Mossgrove
