@@ -12,7 +12,6 @@
 #include "platform/client/types.h"
 #include "platform/game/types.h"
 #include "progression/reserves/gallery.h"
-#include "progression/story_types.h"
 #include "progression/types.h"
 #include "services/scenes/transition_preset.h"
 #include "services/types.h"
@@ -34,11 +33,10 @@ void ConfigureGame(AppConfig& config) {
     config.registrations.emplace_back(RegisterServicesTypes);
     config.registrations.emplace_back(RegisterPlatformGameTypes);
     config.registrations.emplace_back(RegisterPlatformClientTypes);
-    config.registrations.emplace_back(RegisterProgressionTypes);
     config.registrations.emplace_back(RegisterBoardTypes);
     config.registrations.emplace_back(RegisterHazardsTypes);
-    config.registrations.emplace_back(RegisterStoryTypes);
     config.registrations.emplace_back(RegisterBoostersTypes);
+    config.registrations.emplace_back(RegisterProgressionTypes);
     config.registrations.emplace_back(RegisterAppTypes);
 
     config.startupHooks.emplace_back(BootStrapper::CreateInputManager);

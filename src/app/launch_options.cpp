@@ -24,7 +24,8 @@ LaunchOptions LaunchOptions::Parse(std::span<const char* const> arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view word = arguments[i];
         const auto value = [&]() -> std::string_view {
-            if (++i == arguments.size() || !*arguments[i])
+            ++i;
+            if (i == arguments.size() || !*arguments[i])
                 throw UsageError(fmt::format("{} needs a value", word));
             return arguments[i];
         };

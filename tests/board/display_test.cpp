@@ -6,7 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::string withAnimals = R"(
+const std::string animalLevel = R"(
 m_TileBlockDatasToLoad: [test/kinds/habitat, test/kinds/grassland, test/kinds/scrub, test/kinds/undergrowth,
                          test/kinds/young-tree, test/kinds/grove, test/kinds/golden-tree]
 )";
@@ -43,7 +43,7 @@ void AwaitThePanel(TestBoard& board) {
 }
 
 TEST(GoalBar, CountsEachGoalAndLeavesAtTheEnd) {
-    TestBoard board("5 5a . .", WithGoalBar(withAnimals + twoTrees + aToucan));
+    TestBoard board("5 5a . .", WithGoalBar(animalLevel + twoTrees + aToucan));
     board.Wait(0.6f);
     EXPECT_EQ(Bar().anchoredPosition.y, -125);
     EXPECT_THAT(Counters(), ElementsAre("0/2", "0/1"));
@@ -59,7 +59,7 @@ TEST(GoalBar, CountsEachGoalAndLeavesAtTheEnd) {
 
 TEST(GoalBar, FlashesOnceAsAGoalIsReachedAndOnceAsItIsLost) {
     TestBoard board(
-        "5 5 .", WithGoalBar(withAnimals + "levelGoals: [{goalData: test/kinds/golden-tree}]\n" + aToucan));
+        "5 5 .", WithGoalBar(animalLevel + "levelGoals: [{goalData: test/kinds/golden-tree}]\n" + aToucan));
     const auto flashes = [&] {
         const Image& icon = *Bar().GetInChildren<Image>();
         std::string seen = " ";
@@ -84,9 +84,9 @@ TEST(WinPanel, TellsWhatWasRestoredOrElseWhatWasRescued) {
         int icons;
     } rows[] = {
         {"5 5 .", "levelGoals: [{goalData: test/kinds/golden-tree}]", "You restored 1 tree!", 1},
-        {"6a 5 5", withAnimals + twoTrees, "You restored 2 trees!", 1},
-        {"6a 5 5", withAnimals + twoTrees + aToucan, "You rescued 1 animal!", 2},
-        {"6a 6a . 2", withAnimals + twoTrees + aToucan, "You rescued 2 animals!", 2},
+        {"6a 5 5", animalLevel + twoTrees, "You restored 2 trees!", 1},
+        {"6a 5 5", animalLevel + twoTrees + aToucan, "You rescued 1 animal!", 2},
+        {"6a 6a . 2", animalLevel + twoTrees + aToucan, "You rescued 2 animals!", 2},
     };
     for (const auto& [layout, level, sentence, icons] : rows) {
         TestBoard board(layout, {.level = level});

@@ -8,7 +8,7 @@ constexpr const char* flag = R"(<svg viewBox="0 0 100 100" width="100" height="1
 <rect width="50" height="50" fill="#fff"/><rect x="50" width="50" height="50" fill="#f00"/>
 <rect y="50" width="50" height="50" fill="#0f0" opacity="0.5"/></svg>)";
 
-constexpr Vec2 centre = Screen::size / 2.0f;
+constexpr Vec2 middle = Screen::size / 2.0f;
 
 class Painting : public testing::Test {
 protected:
@@ -16,7 +16,7 @@ protected:
     static DrawList Frame(Vec2 size, PictureStyle style = {}, Rect clip = Screen::bounds) {
         return {{.kind = DrawCommand::Kind::Fill, .style = {.color = {0, 0, 1, 1}}, .clip = Screen::bounds},
                 {.sprite = Assets().Load<Sprite>("flag").Get(),
-                 .position = centre,
+                 .position = middle,
                  .size = size,
                  .style = style,
                  .clip = clip}};
@@ -26,7 +26,7 @@ protected:
     std::string Quarters() const {
         std::string seen;
         for (const Vec2 offset : {Vec2{-100, -100}, {100, -100}, {-100, 100}, {100, 100}}) {
-            const glm::ivec4 halves = glm::round(window.PixelAt(centre + offset).ToVector() * 2.0f);
+            const glm::ivec4 halves = glm::round(window.PixelAt(middle + offset).ToVector() * 2.0f);
             seen += fmt::format("{}{}{}{}", seen.empty() ? "" : " ", halves.r, halves.g, halves.b);
         }
         return seen;
@@ -51,7 +51,7 @@ TEST_F(Painting, TurnsMirrorsTintsAndCutsAPicture) {
         {Frame(size, {.color = Colors::white.WithAlpha(0.45f)}), "112 101 002 002"},
         {Frame(size, {.blend = Blend::Add}), "222 202 012 002"},
         {Frame(size, {.fill = 0.5f}), "222 002 011 002"},
-        {Frame(size, {}, {centre - Vec2{0, 500}, Screen::size}), "002 200 002 002"},
+        {Frame(size, {}, {middle - Vec2{0, 500}, Screen::size}), "002 200 002 002"},
     };
     for (int index = 0; const auto& [frame, quarters] : cases) {
         window.Paint(frame, true);
@@ -60,7 +60,7 @@ TEST_F(Painting, TurnsMirrorsTintsAndCutsAPicture) {
 }
 
 TEST_F(Painting, APictureShowsAtOnceAtAnySizeAndThenBecomesSharp) {
-    for (const float side : {300, 340, 2000, 2400}) {
+    for (const float side : {300.0f, 340.0f, 2000.0f, 2400.0f}) {
         const DrawList frame = Frame(Vec2{side});
         window.Paint(frame);
         EXPECT_EQ(Quarters(), "222 200 011 002") << side;
@@ -68,8 +68,8 @@ TEST_F(Painting, APictureShowsAtOnceAtAnySizeAndThenBecomesSharp) {
             ASSERT_LT(tries, 100000) << side;
             window.Paint(frame);
         }
-        EXPECT_EQ(window.PixelAt(centre + Vec2{-1, -100}), Colors::white) << side;
-        EXPECT_EQ(window.PixelAt(centre + Vec2{1, -100}), Colors::red) << side;
+        EXPECT_EQ(window.PixelAt(middle + Vec2{-1, -100}), Colors::white) << side;
+        EXPECT_EQ(window.PixelAt(middle + Vec2{1, -100}), Colors::red) << side;
     }
 }
 

@@ -97,7 +97,7 @@ TEST(Drawing, PutsTheWorldBetweenTheCanvasesAndLightsOnlyWhatIsBehindTheFront) {
 - {name: eye, tag: MainCamera, components: {Camera: {orthographicSize: 9.6}, Light: {}}})"}}));
     const auto row = [&] {
         std::vector<Color> colors;
-        for (const float x : {0, 75, 150, 300}) colors.push_back(game.PixelAt(centre + Vec2{x, 0}));
+        for (const int x : {0, 75, 150, 300}) colors.push_back(game.PixelAt(centre + Vec2{x, 0}));
         return colors;
     };
     const Color blue{0, 0, 1, 1};

@@ -12,7 +12,7 @@ using namespace Mossgrove;
 
 constexpr int story = 2, map = 4;
 
-DialogUI& Box() { return *Scenes().FindFirst<DialogUI>(); }
+DialogUI& StoryBox() { return *Scenes().FindFirst<DialogUI>(); }
 
 void TapUpToTheAnswers(GameDriver& game) {
     for (int taps = 0; taps < 200 && !game.TapPoint("Answer1"); ++taps) game.Tap(Vec2{540, 1700});
@@ -36,7 +36,7 @@ TEST(Story, EndsAtTheMapOnlyAfterItsLastLineAndCountsAsSeen) {
 
 TEST(Story, CanBeSkippedInTheMiddleOfALine) {
     TestGame game({.scene = story});
-    ASSERT_TRUE(game.WaitUntil([] { return Box().textLabel->text.size() > 10; }));
+    ASSERT_TRUE(game.WaitUntil([] { return StoryBox().textLabel->text.size() > 10; }));
     game.Tap("SkipStory");
     EXPECT_TRUE(ReachesTheMap(game));
     EXPECT_EQ(CutSceneManager::LoadInt(), 1);
@@ -61,9 +61,10 @@ TEST(Story, IsToldBesideTheAvatarAndByTheOtherGuideWhenTheLastRecordEarnsHer) {
         game.Wait(8);
 
         ASSERT_EQ(Scenes().FindAll<DialogUI>().size(), 1);
-        EXPECT_EQ(Box().textLabel->text, Assets().Load<DialogObject>(told)->dialogue.at(0).dialog);
-        EXPECT_TRUE(Box().VexloAvatar->IsActiveInHierarchy());
-        EXPECT_EQ(Scenes().Find("Guide")->Get<Image>()->IsLive(), Box().testDialog->Id() == "story/guide");
+        EXPECT_EQ(StoryBox().textLabel->text, Assets().Load<DialogObject>(told)->dialogue.at(0).dialog);
+        EXPECT_TRUE(StoryBox().VexloAvatar->IsActiveInHierarchy());
+        EXPECT_EQ(Scenes().Find("Guide")->Get<Image>()->IsLive(),
+                  StoryBox().testDialog->Id() == "story/guide");
         TapUpToTheAnswers(game);
         game.Tap("Answer1");
         EXPECT_TRUE(ReachesTheMap(game));
@@ -74,8 +75,8 @@ TEST(Story, WithoutAnAvatarShowsTheScientistEvenAfterASignIn) {
     TestGame game({.scene = story});
     VexloVerdanManager::useVexlo = true;
     game.Wait(8);
-    EXPECT_TRUE(Box().scientitst->IsLive());
-    EXPECT_FALSE(Box().VexloAvatar->IsActive());
+    EXPECT_TRUE(StoryBox().scientitst->IsLive());
+    EXPECT_FALSE(StoryBox().VexloAvatar->IsActive());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct Findings {
 
 void CheckCells(const GameManager& manager, Findings& findings) {
     const GridGenerator& grid = *manager.gridGenerator;
-    findings.Require(std::ssize(grid.emptySpaces) == grid._width * grid._height,
+    findings.Require(static_cast<int>(grid.emptySpaces.size()) == grid._width * grid._height,
                      "there is one cell to a position", grid.GridWorldSize());
     for (int y = 0; y < grid._height; ++y) {
         for (int x = 0; x < grid._width; ++x) {

@@ -214,7 +214,7 @@ FakePlatform::Response FakePlatform::AnswerChain(const Request& request) const {
         return Response{200, json{{"result", "0x" + hex}}.dump()};
     };
     if (data.starts_with("0x70a08231")) return result(fmt::format("{:064x}", owned.size()));
-    const Response reverted{200, R"({"error":{"code":3,"message":"execution reverted"}})"};
+    Response reverted{200, R"({"error":{"code":3,"message":"execution reverted"}})"};
     if (data.starts_with("0x2f745c59"))
         return lastArgument < owned.size() ? result(fmt::format("{:064x}", owned[lastArgument].id))
                                            : reverted;

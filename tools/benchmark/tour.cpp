@@ -49,8 +49,8 @@ void AddCommands(Playtest& playtest) {
             game.Pinch(Screen::bounds.Centre(), given.Number(0), given.Number(1));
     };
     playtest.commands["cards"] = [&](const Arguments&) {
-        for (const float y : {600, 900})
-            for (const float x : {200, 430, 650, 880}) {
+        for (const int y : {600, 900})
+            for (const int x : {200, 430, 650, 880}) {
                 game.Tap(Vec2{x, y});
                 game.Wait(1);
             }

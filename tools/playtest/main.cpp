@@ -39,7 +39,7 @@ void Play(const Mossgrove::LaunchOptions& options) {
     Playtest playtest(game);
     for (std::string line; std::getline(std::cin, line);) {
         const auto keepBadText = Playtest::Json::error_handler_t::replace;
-        std::cout << playtest.Run(line).dump(-1, ' ', false, keepBadText) << std::endl;
+        std::cout << playtest.Run(line).dump(-1, ' ', false, keepBadText) << '\n' << std::flush;
     }
 }
 

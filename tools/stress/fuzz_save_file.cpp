@@ -13,9 +13,9 @@ namespace fs = std::filesystem;
 std::string HealthyFile() {
     const TempFolder folder;
     const fs::path path = folder.Path() / "saves.db";
-    std::vector<SaveFile::Change> changes;
-    for (size_t i = 0; i < 60; ++i)
-        changes.push_back({i % 2, fmt::format("key {}", i), std::string(i * i, '7')});
+    std::vector<SaveFile::Change> changes(60);
+    for (size_t i = 0; i < changes.size(); ++i)
+        changes[i] = {i % 2, fmt::format("key {}", i), std::string(i * i, '7')};
     SaveFile(path).Write(changes);
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator(file), {}};

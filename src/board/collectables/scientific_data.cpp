@@ -5,8 +5,7 @@
 namespace Mossgrove {
 namespace {
 
-const std::string& Localised(const std::string& english, const std::string& portuguese,
-                             const std::string& french) {
+std::string Localised(const std::string& english, const std::string& portuguese, const std::string& french) {
     if (LocalisationSystem::language == Language::France && !french.empty()) return french;
     return LocalisationSystem::Choose(english, portuguese);
 }
@@ -23,7 +22,7 @@ std::string ScientificData::CheckDescriptionLanguage(const CollectableData& data
 }
 
 std::string ScientificData::LocalisedName() const {
-    const std::string& name = Localised(collectable->colNameEn, collectable->colName, colName);
+    const std::string name = Localised(collectable->colNameEn, collectable->colName, colName);
     return name.empty() ? collectable->colName : name;
 }
 

@@ -3,7 +3,7 @@
 namespace Mossgrove {
 namespace {
 
-constexpr int mostColumns = 4;
+constexpr int mostIconColumns = 4;
 
 Padding IconPadding(int columns) {
     const int crowding = columns * columns * columns * columns;
@@ -39,7 +39,7 @@ void CmdDisplayIcons::Execute(Text& field, const std::string& text) {
         ++at;
     }
     // The trees and the animals share the grid.
-    flexibleGridLayout->columns = std::min(flexibleGridLayout->Object().ChildCount(), mostColumns);
+    flexibleGridLayout->columns = std::min(flexibleGridLayout->Object().ChildCount(), mostIconColumns);
     flexibleGridLayout->padding = IconPadding(flexibleGridLayout->columns);
     flexibleGridLayout->Arrange();
 }

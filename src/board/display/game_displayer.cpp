@@ -6,7 +6,7 @@
 namespace Mossgrove {
 namespace {
 
-constexpr int mostColumns = 4;
+constexpr int mostBarColumns = 4;
 
 std::string Fraction(int count, int needed) { return fmt::format("{}/{}", count, needed); }
 
@@ -51,8 +51,8 @@ Routine GameDisplayer::ShowBar() {
 
     goalIcons.parent->anchoredPosition = {0, 1000};
     const Ref<GridLayout> layout = goalIcons.parent->Get<GridLayout>();
-    layout->columns =
-        std::min(mostColumns, static_cast<int>(gameManager->goals.size() + gameManager->animalsGoals.size()));
+    layout->columns = std::min(
+        mostBarColumns, static_cast<int>(gameManager->goals.size() + gameManager->animalsGoals.size()));
     layout->padding = BarPadding(layout->columns);
 
     co_await Until([this] { return gameManager->HasStarted(); });

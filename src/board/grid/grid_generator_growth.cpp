@@ -15,7 +15,8 @@ void GridGenerator::SetGridExpansions(std::vector<CustomGridExpansion> expansion
 void GridGenerator::SetupGridExpansion(CustomGridExpansion& expansion) {
     // A booster's expansion outlives the board, so it holds a Ref.
     const auto bind = [&](void (GridGenerator::*grow)(int, int, float, const Ref<EmptySpaceData>&)) {
-        expansion.SetFunc([self = Ref<GridGenerator>(this), grow](auto... how) { (*self.*grow)(how...); });
+        expansion.SetFunc(
+            [self = Ref<GridGenerator>(this), grow](const auto&... how) { (*self.*grow)(how...); });
     };
     switch (expansion.m_GridUpdateTypes) {
         case GridUpdateTypes::ROWS: return bind(&GridGenerator::AddRows);

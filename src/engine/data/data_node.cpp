@@ -8,7 +8,6 @@
 namespace Engine {
 namespace {
 
-using Kind = DataNode::Kind;
 using FileName = std::shared_ptr<const std::string>;
 
 constexpr int deepestNesting = 64;
@@ -17,13 +16,13 @@ DataNode FromYaml(const YAML::Node& yaml, const FileName& file, int depth) {
     DataNode node{.file = file, .line = yaml.Mark().line + 1};
     if (depth > deepestNesting) node.Fail("nested too deeply");
     if (yaml.IsScalar()) {
-        node.kind = yaml.Tag() == "!" ? Kind::Quoted : Kind::Plain;
+        node.kind = yaml.Tag() == "!" ? DataNode::Kind::Quoted : DataNode::Kind::Plain;
         node.text = yaml.Scalar();
     } else if (yaml.IsSequence()) {
-        node.kind = Kind::List;
+        node.kind = DataNode::Kind::List;
         for (const auto& item : yaml) node.items.push_back(FromYaml(item, file, depth + 1));
     } else if (yaml.IsMap()) {
-        node.kind = Kind::Map;
+        node.kind = DataNode::Kind::Map;
         for (const auto& pair : yaml) {
             DataNode entry = FromYaml(pair.second, file, depth + 1);
             entry.key = pair.first.Scalar();
@@ -39,11 +38,11 @@ DataNode FromJson(const nlohmann::ordered_json& json, const FileName& name, int 
     DataNode node{.file = name};
     if (depth > deepestNesting) node.Fail("nested too deeply");
     if (json.is_structured()) {
-        node.kind = json.is_array() ? Kind::List : Kind::Map;
+        node.kind = json.is_array() ? DataNode::Kind::List : DataNode::Kind::Map;
         for (const auto& item : json.items())
             node.items.emplace_back(FromJson(item.value(), name, depth + 1)).key = item.key();
     } else if (!json.is_null()) {
-        node.kind = json.is_string() ? Kind::Quoted : Kind::Plain;
+        node.kind = json.is_string() ? DataNode::Kind::Quoted : DataNode::Kind::Plain;
         node.text = json.is_string() ? json.get<std::string>() : json.dump();
     }
     return node;

@@ -47,7 +47,7 @@ public:
 
     private:
         template <class Result>
-        Operations& Offer(const std::string& name, std::function<Result(T&)> run) {
+        Operations& Offer(const std::string& name, const std::function<Result(T&)>& run) {
             entry.operations[name].bind = [run](SceneObject& object, const DataNode*, const DataScope&) {
                 const Ref<T> self = TargetOn(object);
                 return BoundCall{self, [=](const std::any&) { run(*self); }};
@@ -57,7 +57,7 @@ public:
 
         /// An object, component or asset may be taken as a Ref or as a plain reference.
         template <class Result, class Parameter>
-        Operations& Offer(const std::string& name, std::function<Result(T&, Parameter)> run) {
+        Operations& Offer(const std::string& name, const std::function<Result(T&, Parameter)>& run) {
             using Plain = std::remove_cvref_t<Parameter>;
             constexpr bool byRef = std::derived_from<Plain, Tracked>;
             using Value = std::conditional_t<byRef, Ref<Plain>, Plain>;

@@ -22,7 +22,6 @@ namespace beast = boost::beast;
 using Tcp = asio::ip::tcp;
 using Tls = asio::ssl::stream<Tcp::socket>;
 using Error = boost::system::error_code;
-using Kind = WebSocketEvent::Kind;
 
 constexpr std::chrono::milliseconds closeTimeLimit{500};
 constexpr std::chrono::seconds silenceTimeLimit{60};
@@ -74,7 +73,7 @@ public:
             beast::websocket::stream_base::timeout{.handshake_timeout = beast::websocket::stream_base::none(),
                                                    .idle_timeout = silenceTimeLimit,
                                                    .keep_alive_pings = true});
-        EndAfter(options.connectTimeLimit, {Kind::Failed, "The connection timed out"});
+        EndAfter(options.connectTimeLimit, {WebSocketEvent::Kind::Failed, "The connection timed out"});
         const std::lock_guard lock(mailbox.mutex);
         mailbox.wake = [this] { asio::post(io, [this] { Flush(); }); };
     }
@@ -116,7 +115,7 @@ private:
     void Open() {
         open = true;
         if (!closing) deadline.cancel();
-        Report({Kind::Opened});
+        Report({WebSocketEvent::Kind::Opened});
         Read();
         Flush();
     }
@@ -124,8 +123,9 @@ private:
     void Read() { stream.async_read(incoming, Then(&Session::Deliver)); }
 
     void Deliver() {
-        if (Report({Kind::Message, beast::buffers_to_string(incoming.data())}) > maxUnreadEvents)
-            return End({Kind::Failed, "Too many messages"});
+        if (Report({WebSocketEvent::Kind::Message, beast::buffers_to_string(incoming.data())}) >
+            maxUnreadEvents)
+            return End({WebSocketEvent::Kind::Failed, "Too many messages"});
         incoming.clear();
         Read();
     }
@@ -134,12 +134,14 @@ private:
     /// for.
     void Flush() {
         std::unique_lock lock(mailbox.mutex);
-        if (mailbox.closing && !std::exchange(closing, true)) EndAfter(closeTimeLimit, {Kind::Closed});
+        if (mailbox.closing && !std::exchange(closing, true))
+            EndAfter(closeTimeLimit, {WebSocketEvent::Kind::Closed});
         if (!open || writing || (mailbox.outgoing.empty() && !closing)) return;
         writing = true;
         if (mailbox.outgoing.empty()) {
             lock.unlock();
-            return stream.async_close(beast::websocket::normal, [this](Error) { End({Kind::Closed}); });
+            return stream.async_close(beast::websocket::normal,
+                                      [this](Error) { End({WebSocketEvent::Kind::Closed}); });
         }
         written = std::move(mailbox.outgoing.front());
         mailbox.outgoing.pop_front();
@@ -153,13 +155,13 @@ private:
     }
 
     void Fail(Error error) {
-        if (closing || peerLeft) return End({Kind::Closed});
-        End({Kind::Failed, error.message()});
+        if (closing || peerLeft) return End({WebSocketEvent::Kind::Closed});
+        End({WebSocketEvent::Kind::Failed, error.message()});
     }
 
     void EndAfter(std::chrono::milliseconds delay, WebSocketEvent last) {
         deadline.expires_after(delay);
-        deadline.async_wait([this, last](Error cancelled) {
+        deadline.async_wait([this, last = std::move(last)](Error cancelled) {
             if (!cancelled) End(last);
         });
     }
@@ -201,7 +203,7 @@ void Converse(Mailbox& mailbox, const WebSocketOptions& options) try {
     Session<Tls>(mailbox, options, address, security).Run();
 } catch (const std::exception& error) {
     const std::lock_guard lock(mailbox.mutex);
-    mailbox.events.push_back({Kind::Failed, error.what()});
+    mailbox.events.push_back({WebSocketEvent::Kind::Failed, error.what()});
 }
 
 }  // namespace

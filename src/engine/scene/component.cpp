@@ -35,7 +35,7 @@ void Component::StopAllRoutines() { ++routineGeneration; }
 void Component::RefreshLiveness() {
     const bool due = wasCreated && enabled && !isLeaving && ownObject->IsActiveInHierarchy();
     if (due && !liveSpan && !IsDoomed()) {
-        liveSpan.emplace().component = this;
+        liveSpan.emplace(LiveSpan{}).component = this;
         if (!hadFirstFrame) Scenes().awaitingFirstFrame.emplace_back(this);
         Guarded(this, [&] { OnEnable(); });
     } else if (!due && liveSpan) {

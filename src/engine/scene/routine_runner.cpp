@@ -2,12 +2,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
+#include "engine/core/time_tolerance.h"
 
 namespace Engine {
 namespace {
-
-/// Frames of 1/60 s do not add up to round times exactly.
-constexpr double timeTolerance = 1e-5;
 
 RunningRoutine* executing = nullptr;
 

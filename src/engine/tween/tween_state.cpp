@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/time_tolerance.h"
 
 namespace Engine {
 namespace {
-
-/// Frames of 1/60 s do not add up to round times exactly.
-constexpr double timeTolerance = 1e-5;
 
 double ClampTime(double time, double duration) {
     return time > duration - timeTolerance ? duration : std::max(0.0, time);

@@ -13,11 +13,10 @@ using namespace Engine;
 namespace {
 
 /// A misspelt optional setting would otherwise go unnoticed.
-const DataNode& Section(const DataNode& section, std::initializer_list<std::string_view> known) {
+void RefuseUnknown(const DataNode& section, std::initializer_list<std::string_view> known) {
     for (const DataNode& entry : section.Map())
         if (std::ranges::count(known, entry.key) == 0)
             entry.Fail(fmt::format("there is no setting \"{}\"", entry.key));
-    return section;
 }
 
 std::string Url(const DataNode& node, std::string_view scheme) {
@@ -70,11 +69,11 @@ PerLaunch<std::optional<PlatformSettings>> current;
 
 PlatformSettings PlatformSettings::Parse(const std::string& yaml, const std::string& fileName) {
     const DataNode root = DataNode::ParseYaml(yaml, fileName);
-    Section(root, {"login", "chain", "legacy", "analytics", "requestSeconds"});
+    RefuseUnknown(root, {"login", "chain", "legacy", "analytics", "requestSeconds"});
     PlatformSettings settings;
 
-    const DataNode& login = Section(root.Require("login"),
-                                    {"page", "notifications", "issuer", "audience", "keys", "waitSeconds"});
+    const DataNode& login = root.Require("login");
+    RefuseUnknown(login, {"page", "notifications", "issuer", "audience", "keys", "waitSeconds"});
     settings.loginPage = Url(login.Require("page"), "http");
     settings.notifications = Url(login.Require("notifications"), "ws");
     settings.trust.issuer = login.Require("issuer").Scalar();
@@ -82,15 +81,18 @@ PlatformSettings PlatformSettings::Parse(const std::string& yaml, const std::str
     settings.trust.keys = Keys(login.Require("keys"));
     ReadSeconds(login.Find("waitSeconds"), settings.loginWait);
 
-    const DataNode& chain = Section(root.Require("chain"), {"node", "avatarContract", "itemContract"});
+    const DataNode& chain = root.Require("chain");
+    RefuseUnknown(chain, {"node", "avatarContract", "itemContract"});
     settings.node = Url(chain.Require("node"), "http");
     settings.avatarContract = Contract(chain.Require("avatarContract"));
     settings.itemContract = Contract(chain.Require("itemContract"));
 
-    settings.legacyService = Url(Section(root.Require("legacy"), {"service"}).Require("service"), "http");
+    const DataNode& legacy = root.Require("legacy");
+    RefuseUnknown(legacy, {"service"});
+    settings.legacyService = Url(legacy.Require("service"), "http");
 
     if (const DataNode* analytics = root.Find("analytics")) {
-        Section(*analytics, {"track", "token", "source"});
+        RefuseUnknown(*analytics, {"track", "token", "source"});
         Analytics& events = settings.analytics.emplace();
         events.track = Url(analytics->Require("track"), "http");
         events.token = analytics->Require("token").Scalar();

@@ -38,7 +38,7 @@ public:
     /// T derives from VexloAsset and has DATA_FIELDS. The records last for the rest of the launch.
     template <class T>
     void GetUserAvatars(const Engine::Owner& owner, const VexloUser& user, const VexloDNAFilter& filter,
-                        OnAssets<T> onComplete, OnFailure onFailure = {}) {
+                        const OnAssets<T>& onComplete, const OnFailure& onFailure = {}) {
         const OnAssets<T> answer = For(owner, onComplete);
         const OnAssets<T> overridden = [=, debug = _debug,
                                         chain = _smartContract](const AssetList<T>& avatars) {
@@ -51,7 +51,7 @@ public:
 
     template <class T>
     void GetUserItems(const Engine::Owner& owner, const VexloUser& user, const VexloDNAFilter& filter,
-                      OnAssets<T> onComplete, OnFailure onFailure = {}) {
+                      const OnAssets<T>& onComplete, const OnFailure& onFailure = {}) {
         const OnAssets<T> answer = For(owner, onComplete);
         const OnAssets<T> overridden = [=, debug = _debug,
                                         chain = _smartContract](const AssetList<T>& items) {
@@ -77,8 +77,9 @@ public:
 private:
     /// A callback that does nothing once its owner has gone, or when it is absent.
     template <class... Args>
-    static std::function<void(Args...)> For(Engine::Owner owner, std::function<void(Args...)> callback) {
-        return [owner, callback](Args... args) {
+    static std::function<void(Args...)> For(const Engine::Owner& owner,
+                                            std::function<void(Args...)> callback) {
+        return [owner, callback = std::move(callback)](Args... args) {
             if (owner && callback) callback(args...);
         };
     }

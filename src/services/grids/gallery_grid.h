@@ -78,7 +78,7 @@ public:
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
-    size_t Index(int x, int y) const { return static_cast<size_t>(x * height + y); }
+    size_t Index(int x, int y) const { return static_cast<size_t>(x) * height + y; }
 
     int width, height;
     float cellSize;

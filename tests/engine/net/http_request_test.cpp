@@ -17,7 +17,7 @@ HttpReply Fetch(HttpOptions options) {
     return request.Reply();
 }
 
-ScriptedPeer::Script Answering(std::string bytes) {
+ScriptedPeer::Script Answering(const std::string& bytes) {
     return [bytes](const Line& line) {
         line.ReadHead();
         line.Write(bytes);

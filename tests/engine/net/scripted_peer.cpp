@@ -59,7 +59,7 @@ Descriptor ConnectToLoopback(int port) {
 
 void Line::Write(const std::string& bytes) const {
     if (tls)
-        SSL_write(tls, bytes.data(), bytes.size());
+        SSL_write(tls, bytes.data(), static_cast<int>(bytes.size()));
     else
         send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }

@@ -33,7 +33,7 @@ void Echo(const Line& line) {
     Upgrade(line);
     for (std::string head; (head = line.Read(6)).size() == 6 && head[0] == '\x81';) {
         std::string text = line.Read(head[1] & 0x7f);
-        for (size_t i = 0; i < text.size(); ++i) text[i] ^= head[2 + i % 4];
+        for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(text[i] ^ head[2 + i % 4]);
         line.Write(TextFrame(text));
         if (text == "bye") line.Write(closeFrame);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <array>

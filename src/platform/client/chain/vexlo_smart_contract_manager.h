@@ -29,25 +29,25 @@ public:
     static constexpr unsigned mostTokens = 1000;
 
     template <class T>
-    void GetAvatars(const VexloUser& user, const VexloDNAFilter& filter, OnAssets<T> onComplete,
-                    OnFailure onFailure = {}) {
+    void GetAvatars(const VexloUser& user, const VexloDNAFilter& filter, const OnAssets<T>& onComplete,
+                    const OnFailure& onFailure = {}) {
         StartRoutine(ReadTokens(Ask<T>(VexloAssetType::avatar, user, filter), AsList(onComplete), onFailure));
     }
     template <class T>
-    void GetItems(const VexloUser& user, const VexloDNAFilter& filter, OnAssets<T> onComplete,
-                  OnFailure onFailure = {}) {
+    void GetItems(const VexloUser& user, const VexloDNAFilter& filter, const OnAssets<T>& onComplete,
+                  const OnFailure& onFailure = {}) {
         StartRoutine(ReadTokens(Ask<T>(VexloAssetType::item, user, filter), AsList(onComplete), onFailure));
     }
     /// One token, whoever owns it.
     template <class T>
     void GetAvatar(const VexloUser& user, const VexloDNAFilter& filter, const std::string& assetId,
-                   OnAsset<T> onComplete, OnFailure onFailure = {}) {
+                   const OnAsset<T>& onComplete, const OnFailure& onFailure = {}) {
         StartRoutine(
             ReadTokens(Ask<T>(VexloAssetType::avatar, user, filter, assetId), AsOne(onComplete), onFailure));
     }
     template <class T>
     void GetItem(const VexloUser& user, const VexloDNAFilter& filter, const std::string& assetId,
-                 OnAsset<T> onComplete, OnFailure onFailure = {}) {
+                 const OnAsset<T>& onComplete, const OnFailure& onFailure = {}) {
         StartRoutine(
             ReadTokens(Ask<T>(VexloAssetType::item, user, filter, assetId), AsOne(onComplete), onFailure));
     }
@@ -77,7 +77,7 @@ private:
     }
 
     template <class T>
-    static OnAssets<VexloAsset> AsList(OnAssets<T> onComplete) {
+    static OnAssets<VexloAsset> AsList(const OnAssets<T>& onComplete) {
         return [onComplete](const AssetList<VexloAsset>& assets) {
             AssetList<T> records;
             for (const auto& asset : assets) records.push_back(asset.As<T>());
@@ -86,7 +86,7 @@ private:
     }
 
     template <class T>
-    static OnAssets<VexloAsset> AsOne(OnAsset<T> onComplete) {
+    static OnAssets<VexloAsset> AsOne(const OnAsset<T>& onComplete) {
         return [onComplete](const AssetList<VexloAsset>& assets) {
             if (onComplete) onComplete(assets.front().As<T>());
         };

@@ -11,8 +11,8 @@ class VexloDebug : public Engine::Component {
 public:
     template <class T>
     void OverrideAvatars(const AssetList<T>& avatars, const VexloUser& user, const VexloDNAFilter& filter,
-                         VexloSmartContractManager& chain, OnAssets<T> onComplete) const {
-        const auto load = [&](const std::string& id, OnAsset<T> loaded, OnFailure failed) {
+                         VexloSmartContractManager& chain, const OnAssets<T>& onComplete) const {
+        const auto load = [&](const std::string& id, const OnAsset<T>& loaded, const OnFailure& failed) {
             chain.GetAvatar<T>(user, filter, id, loaded, failed);
         };
         Override(avatars, assetOverride.forced_assets.avatars, assetOverride.first_avatar_property_override,
@@ -21,8 +21,8 @@ public:
 
     template <class T>
     void OverrideItems(const AssetList<T>& items, const VexloUser& user, const VexloDNAFilter& filter,
-                       VexloSmartContractManager& chain, OnAssets<T> onComplete) const {
-        const auto load = [&](const std::string& id, OnAsset<T> loaded, OnFailure failed) {
+                       VexloSmartContractManager& chain, const OnAssets<T>& onComplete) const {
+        const auto load = [&](const std::string& id, const OnAsset<T>& loaded, const OnFailure& failed) {
             chain.GetItem<T>(user, filter, id, loaded, failed);
         };
         Override(items, assetOverride.forced_assets.items, assetOverride.first_item_property_override, load,
@@ -49,7 +49,7 @@ private:
 
     template <class T, class Load>
     static void Override(const AssetList<T>& list, const std::vector<int32_t>& forcedIds,
-                         const PropertyOverride& changes, Load load, OnAssets<T> onComplete) {
+                         const PropertyOverride& changes, Load load, const OnAssets<T>& onComplete) {
         // The forced tokens load side by side and share their tally; the last to answer hands the list on.
         struct Tally {
             AssetList<T> forced;
