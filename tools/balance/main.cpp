@@ -50,13 +50,16 @@ int main(int count, char** arguments) {
         std::vector<std::string> levels(arguments + std::min(count, 2), arguments + count);
         if (levels.empty()) levels = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-        fmt::print("| reserve | lookahead wins | median moves | with hazards | with animals | lost to fleeing | unfinished | random wins |\n|---|---|---|---|---|---|---|---|\n");
+        fmt::print(
+            "| reserve | lookahead wins | median moves | with hazards | with animals | lost to fleeing | "
+            "unfinished | random wins |\n|---|---|---|---|---|---|---|---|\n");
         int faults = 0;
         for (const std::string& level : levels) {
             Tally clever = Play(level, seeds, Bot::Style::Lookahead);
             const Tally random = Play(level, seeds, Bot::Style::Random);
-            fmt::print("| {} | {} | {} | {} | {} | {} | {} | {} |\n", level, clever.movesToWin.size(), clever.MedianWin(), clever.withHazards,
-                       clever.withAnimals, clever.fled, clever.unfinished, random.movesToWin.size());
+            fmt::print("| {} | {} | {} | {} | {} | {} | {} | {} |\n", level, clever.movesToWin.size(),
+                       clever.MedianWin(), clever.withHazards, clever.withAnimals, clever.fled,
+                       clever.unfinished, random.movesToWin.size());
             std::fflush(stdout);
             faults += clever.faults + random.faults;
         }
