@@ -20,7 +20,7 @@ assets:
   tune: {EventReference: music/menu, tagClip: tune, soundType: Music}
   fire: {EventReference: effects/fire, tagClip: fire}
   click: {EventReference: effects/click, tagClip: click}
-  stray: {EventReference: effects/coin}
+  stray: {EventReference: effects/purchase}
   other-stray: {EventReference: effects/merge}
 )"}}};
     AudioManager& audio = *AudioManager::instance;
@@ -55,7 +55,7 @@ TEST_F(AudioTest, ASoundOutsideTheTablePlaysOnlyIfItsTagIsFree) {
     audio.Play(Named("stray"));
     audio.Play(Named("other-stray"));
     EXPECT_NO_THROW(audio.TestSound(Named("stray")));
-    EXPECT_THAT(game.sounds, testing::ElementsAre("effects/coin"));
+    EXPECT_THAT(game.sounds, testing::ElementsAre("effects/purchase"));
     EXPECT_EQ(game.Logged("Sound reference is null"), 1);
 }
 
@@ -100,12 +100,12 @@ TEST_F(AudioTest, AThemePausesByItselfAndAResetStopsOnlyMusic) {
 TEST(SoundTable, EndsAtATagThatIsTakenAlready) {
     Stage game(
         "- {name: Audio, components: {AudioManager: {banksToLoad: [master], "
-        "sounds: [sounds/click, twin, sounds/coin]}}}",
+        "sounds: [sounds/click, twin, sounds/purchase]}}}",
         {{"twin.yaml", "{like: sounds/click, EventReference: effects/merge}"}});
     game.expectedFaults = 1;
     EXPECT_EQ(game.Logged("two sounds have the tag \"click\""), 1);
     EXPECT_EQ(AudioManager::instance->GetSound("click")->EventReference, "effects/click");
-    EXPECT_THROW(AudioManager::instance->TestSound("coin"), MissingComponentError);
+    EXPECT_THROW(AudioManager::instance->TestSound("purchase"), MissingComponentError);
 }
 
 TEST(ShippedSounds, EveryEventOfTheBankIsInTheTable) {

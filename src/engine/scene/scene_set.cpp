@@ -73,6 +73,7 @@ Ref<SceneObject> SceneSet::FindWithTag(std::string_view tag) const {
 Ref<SceneObject> SceneSet::FindObject(const std::function<bool(const SceneObject&)>& wanted) const {
     // Level by level: what is looked for is nearly always at the top.
     std::vector<const SceneObject*> parents;
+    parents.reserve(roots.size());
     for (const auto& root : roots) parents.push_back(root.get());
     for (size_t i = 0; i < parents.size(); ++i) {
         for (const auto& child : parents[i]->children) {

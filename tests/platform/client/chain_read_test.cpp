@@ -6,7 +6,8 @@ namespace VexloServices {
 namespace {
 
 using namespace Engine;
-using namespace testing;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Optional, testing::SizeIs,
+    testing::UnorderedElementsAre;
 using Items = AssetList<VexloDNADefaultItem>;
 
 class ChainRead : public ClientFixture {

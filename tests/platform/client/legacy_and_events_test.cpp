@@ -4,7 +4,8 @@ namespace VexloServices {
 namespace {
 
 using namespace Engine;
-using namespace testing;
+using testing::ElementsAre, testing::Field, testing::FieldsAre, testing::HasSubstr, testing::IsEmpty,
+    testing::Optional, testing::SizeIs, testing::UnorderedElementsAre;
 using Records = std::vector<VexloLegacyRecord>;
 
 class LegacyRecords : public ClientFixture {

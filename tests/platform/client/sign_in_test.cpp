@@ -9,7 +9,8 @@ namespace VexloServices {
 namespace {
 
 using namespace Engine;
-using namespace testing;
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::MatchesRegex,
+    testing::Not, testing::SizeIs, testing::StartsWith;
 
 class PlatformSignIn : public ClientFixture {
 protected:
