@@ -39,6 +39,19 @@ TEST_F(ScoreTest, ANegativeTotalStaysWhileTheFundsGoOn) {
     EXPECT_EQ(Board().GetAccumulativeScore(), 15);
 }
 
+TEST_F(ScoreTest, TheLargestNumbersThatASaveCanHoldDoNotWrapRound) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    Prefs().Save(Funds::key, largest);
+    Board().AddScore(10);
+    EXPECT_GT(Board().GetAccumulativeScore(), 0);
+
+    const auto species = Assets().LoadAll<CollectableObject>("collectables").at(0);
+    SaveGame().Save("hoard", std::vector<InventoryObject::Slot>{{species, largest}});
+    InventoryObject::Slot slot = InventoryObject::SavedSlots("hoard").at(0);
+    slot.AddAmount(1);
+    EXPECT_GT(slot.amount, 0);
+}
+
 TEST_F(ScoreTest, TheFirstManagerLastsAndUnlocksAtTwoThousand) {
     const auto manager = ScoreManager::instance;
     game.Reload();

@@ -67,6 +67,9 @@ public:
     static std::vector<Slot> SavedSlots(const std::string& key) {
         std::vector<Slot> slots = SaveGame().LoadList<Slot>(key);
         std::erase_if(slots, [](const Slot& slot) { return !slot.item; });
+        // Whatever a save says, there is room to add to it and take from it.
+        constexpr int most = 999'999;
+        for (Slot& slot : slots) slot.amount = std::clamp(slot.amount, -most, most);
         return slots;
     }
 

@@ -8,8 +8,10 @@ namespace Mossgrove {
 /// all who hold one of these agree: `Funds() += 5`.
 struct Funds {
     static constexpr const char* key = "funds";
+    /// Whatever a save says, there is room to add to it and take from it.
+    static constexpr int most = 999'999'999;
 
-    operator int() const { return Prefs().GetInt(key); }
+    operator int() const { return std::clamp(Prefs().GetInt(key), -most, most); }
     Funds& operator=(int amount) {
         Prefs().Save(key, amount);
         return *this;
