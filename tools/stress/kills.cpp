@@ -68,6 +68,10 @@ void Kills(Run& run) {
     Require(pipe2(ends, O_NONBLOCK) == 0, "cannot make a pipe");
     const Descriptor heard(ends[0]), told(ends[1]);
 
+    // A launch that is killed cannot remove its temporary folders.
+    const TempFolder litter;
+    setenv("TMPDIR", litter.Path().c_str(), 1);
+
     std::optional<TempFolder> folder;
     Progress confirmed;
     for (int launch = 0, kills = 0; kills < run.size; ++launch) {
