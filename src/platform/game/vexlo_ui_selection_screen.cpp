@@ -82,6 +82,9 @@ Routine VexloUISelectionScreen::Corois() {
         Tweens::PunchScale(message->Object(), 0.08f, popSeconds);
         co_return;
     }
+    // Each answer comes from the read before, so ask now, or the map would open without the dinosaur's
+    // reserve.
+    manager->GetDinoAchieve();
     panel->SetActive(false);
     avatarMenu->SetActive(true);
     Tweens::Scale(*avatarMenu, avatarMenuScale, popSeconds).From(Vec2{0}).SetEase(Ease::InExpo);

@@ -82,7 +82,7 @@ TEST_F(PlatformGame, ACardCanBePickedAndTheNextLaunchSignsInSilently) {
     EXPECT_THAT(CardLooks(), ElementsAre("card-idle", "card-selected", "card-idle"));
     game.MoveTo(*game.TapPoint("Card3"));
     EXPECT_THAT(CardLooks(), ElementsAre("card-idle", "card-selected", "card-hover"));
-    EXPECT_TRUE(Serve([&] { return platform.RequestsTo("/asset-legacy").size() == 7; }));
+    EXPECT_TRUE(Serve([&] { return platform.RequestsTo("/asset-legacy").size() == 8; }));
 
     Playtest(game).Open(1);
     EXPECT_EQ(CardLooks().size(), 3);
@@ -269,6 +269,16 @@ TEST(AvatarCard, DrawsEachSpeciesInItsOwnLayers) {
     EXPECT_EQ(game.Logged("Cannot draw"), 2);
 }
 
+TEST_F(PlatformGame, TheDinosaurIsKnownBeforeAnyCardIsPicked) {
+    platform.records = {{"7", "vexlo-dino", "The_First_Dino"}};
+    game.Tap("Avatar");
+    game.Tap("SignIn");
+    platform.AnswerLogin(game);
+    ASSERT_TRUE(platform.Serve(game, ShowsCards));
+    AwaitRecords(game, platform, "vexlo-dino");
+    EXPECT_TRUE(Manager().GetDinoAchieve());
+}
+
 TEST(LiveMenu, SignsInAndLearnsOfTheDinosaur) {
     TestGame game({.scene = 1, .platformFile = LocalPlatform::SettingsFile()});
     game.Tap("Avatar");
@@ -280,7 +290,6 @@ TEST(LiveMenu, SignsInAndLearnsOfTheDinosaur) {
     EXPECT_EQ(game.Logged("Cannot draw"), 0);
     EXPECT_EQ(VexloVerdanManager::GetCurrentItems()[0]->healing_amount, 23);
 
-    EXPECT_FALSE(Manager().GetDinoAchieve());
     EXPECT_TRUE(game.WaitForPeer([] { return Manager().GetDinoAchieve(); }));
 }
 
