@@ -70,14 +70,17 @@ TEST(Reforest, ImprovesItsLaneAndGoesWithItsSignOnceWellPastTheBoard) {
     }
 }
 
-TEST(Reforest, DoublesALevelWhichLaterDamageClampsToTheLadder) {
-    HazardBoard board("5");
+TEST(Reforest, LeavesEachBlockAtTheLevelOfItsKindForFireAndWaterToGoBy) {
+    // Its front brings undergrowth (3): a grove stays as it is, cleared and burnt land grow.
+    HazardBoard board("5 0 -2");
     board.Bring<Reforest>("reforest");
-    board.Wait(2);
-    EXPECT_EQ(board.Block(0).health, 10);
+    board.Wait(6);
+    EXPECT_EQ(board.Settle().Row(), "5 3 3");
+    EXPECT_EQ(board.Block(0).health, 5);
+    EXPECT_EQ(board.Block(2).health, 3);
     board.Data("bad-seed")->Apply(board.Block(0));
-    EXPECT_EQ(board.Row(), "6");
-    EXPECT_EQ(board.Block(0).health, 6);
+    board.Data("good-seed")->Apply(board.Block(1));
+    EXPECT_EQ(board.Rounds(4).Row(), "3 5 3");
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ void CheckBlocks(const GameManager& manager, Findings& findings) {
         findings.Require(space && glm::distance(block->Pos(), space->Pos()) < 0.001f,
                          "a block is drawn on its cell", block->Pos());
         findings.Require(!block->isMerging && !block->mergingBlock, "no merge is pending", block->Pos());
+        // Only damaged land that is recovering stands below or above the level of its kind.
+        const int level = block->health, kindLevel = block->m_TileBlockData->priority;
+        findings.Require(level == kindLevel || (level < 0 && kindLevel <= 0), "a block's level is its kind's",
+                         block->Pos());
     }
     for (const auto& block : manager.m_TileBlocks)
         findings.Require(block->IsLive(), "no listed block is in the pool", block->Pos());

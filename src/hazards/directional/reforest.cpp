@@ -23,12 +23,15 @@ void Reforest::OnTriggerEnter(BoxCollider& other) {
 void Reforest::AffectTileBlock(TileBlock& block) {
     if (GameManager::instance->gameOver) return;
     const int priority = block.m_TileBlockData->priority;
-    // The doubled level is a reserve that later damage has to use up first.
-    block.health = 2 * priority;
     BlockKinds growths = hazardBaseData->TileBlockChanges();
     std::erase_if(growths, [&](const Ref<TileBlockData>& kind) { return kind->priority < priority; });
-    if (growths.empty()) return;
-    block.ChangeData(growths[Random().Range(0, static_cast<int>(growths.size()))]);
+    // Whatever the front leaves stands at its kind's own level, so that fire and rain go by the kind.
+    if (growths.empty()) {
+        block.health = priority;
+        return;
+    }
+    const Ref<TileBlockData>& growth = growths[Random().Range(0, static_cast<int>(growths.size()))];
+    block.ChangeData(growth, growth->priority);
     Flash(block, Colors::green).Relative();
     OnHit.Raise();
 }
