@@ -107,21 +107,26 @@ TEST(Boosters, EachActsWhereItIsAimedByTouchAndByMouse) {
 }
 
 TEST(Boosters, WaterEndsTheFireOrTheMinersThatItReachesBeforeTheyDoHarm) {
+    // A second hazard that comes to a block already taken must not live on out of the water's reach.
     const struct {
-        const char *booster, *hazard, *after;
+        const char *booster, *hazard, *late, *after;
     } rows[] = {
-        {"can", "fire", "4f . -2f"},  {"can", "miners", "4 . -2"},  {"rain", "fire", "3f . -2f"},
-        {"rain", "miners", "3 . -2"}, {"storm", "fire", "2f . 2f"}, {"storm", "miners", "2 . 2"},
+        {"can", "fire", "", "4f . -2f"},       {"can", "miners", "", "4 . -2"},
+        {"rain", "fire", "", "3f . -2f"},      {"rain", "miners", "", "3 . -2"},
+        {"storm", "fire", "", "2f . 2f"},      {"storm", "miners", "", "2 . 2"},
+        {"can", "fire", "miners", "4f . -2f"}, {"rain", "miners", "fire", "3 . -2"},
+        {"storm", "fire", "fire", "2f . 2f"},
     };
-    for (const auto& [booster, hazard, after] : rows) {
-        SCOPED_TRACE(fmt::format("{} on {}", booster, hazard));
+    for (const auto& [booster, hazard, late, after] : rows) {
+        SCOPED_TRACE(fmt::format("{} on {} and {}", booster, hazard, late));
         BoosterBoard game("1 . 1");
         const auto reached = game.Strike(hazard, 0);
+        const auto alsoThere = *late ? game.Strike(late, 0) : reached;
         game.Strike(hazard, 2);
         game.Use(booster, 0);
         EXPECT_FALSE(game.Block(0).HasNaturalHazard());
         EXPECT_EQ(game.Rounds(3, 1).Row(), after);
-        EXPECT_FALSE(reached);
+        EXPECT_FALSE(reached || alsoThere);
     }
 }
 

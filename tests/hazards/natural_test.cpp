@@ -86,6 +86,38 @@ TEST(Fire, StrikesTheEdgeAndFizzlesOutOnAnEmptyCell) {
     EXPECT_EQ(Audio().PlayingCount("effects/fire"), 0);
 }
 
+TEST(NaturalHazards, KeepToABlockOfTheirOwn) {
+    for (const auto& [first, second] : {std::pair{"fire", "miners"}, {"miners", "fire"}, {"fire", "fire"}}) {
+        SCOPED_TRACE(fmt::format("{} then {}", first, second));
+        HazardBoard board("5");
+        const auto there = board.Strike(first, 0), late = board.Strike(second, 0);
+        EXPECT_EQ(board.Block(0).affectedHazard.Get(), there.As<IHazard>().Get());
+        board.Wait(2.2f);
+        EXPECT_TRUE(there);
+        EXPECT_FALSE(late);
+        board.Settle();
+    }
+
+    // A spreading fire passes over the miners' block, and a fire from the sky picks a block without miners.
+    {
+        HazardBoard spread("1 1 1");
+        Fire().willSpread = true;
+        Fire().roundsToDamage = 99;
+        spread.Strike("miners", 2);
+        spread.Strike("fire", 1);
+        EXPECT_EQ(spread.Rounds(5).Settle().Row(), "1f 1f 1");
+    }
+    for (const Vec2 free : {Vec2{0, 0}, Vec2{2, 1}, Vec2{1, 2}}) {
+        HazardBoard board("1 1 1 / 1 1 1 / 1 1 1");
+        for (const Vec2 cell : board.Grid().GetBoardEdgePositions())
+            if (cell != free) board.Strike("miners", static_cast<int>(cell.x), static_cast<int>(cell.y));
+        const auto fire = board.Bring<FireHazard>("fire");
+        board.Step(2);
+        ASSERT_TRUE(fire);
+        EXPECT_EQ(fire->GetPos(), free);
+    }
+}
+
 TEST(Miners, DigAsTheyLandFromAHopAndLeaveAfterTheirLastHit) {
     HazardBoard board("5");
     board.Data<NaturalHazard>("miners")->maxTimes = 2;
@@ -131,8 +163,9 @@ TEST(Miners, PickACornerOfTheDiagonalAndStayIdleOnAnEmptyOne) {
     board.Put(3, 3, "1");
     EXPECT_EQ(board.Rounds(2, aHop).Row(), "1 1 1 1 / 1 1 1 1 / 1 1 1 1 / -2 1 1 1");
     std::set<std::string> cells;
+    // Those that come to the corner that is taken already move on.
     for (const auto& miners : Scenes().FindAll<GarimpeiroHazard>())
-        cells.insert(fmt::format("{}", miners->GetPos()));
+        if (!miners->HasEnded()) cells.insert(fmt::format("{}", miners->GetPos()));
     EXPECT_THAT(cells, testing::ElementsAre(fmt::format("{}", Vec2{0}), fmt::format("{}", Vec2{3})));
 }
 

@@ -72,10 +72,13 @@ void CheckHazards(const GameManager& manager, Findings& findings) {
         if (const auto hazard = block->affectedHazard.As<HazardNaturalBase>())
             findings.Require(hazard->IsLive() && !hazard->HasEnded() && hazard->affectedBlock == block,
                              "a block's hazard is alive and sits on it", block->Pos());
-    for (const auto& hazard : Scenes().FindAll<HazardNaturalBase>())
-        if (hazard->affectedBlock && !hazard->HasEnded())
-            findings.Require(std::ranges::count(manager.m_TileBlocks, hazard->affectedBlock) == 1,
-                             "a settled hazard's block is on the board", hazard->GetPos());
+    for (const auto& hazard : Scenes().FindAll<HazardNaturalBase>()) {
+        if (!hazard->affectedBlock || hazard->HasEnded()) continue;
+        findings.Require(std::ranges::count(manager.m_TileBlocks, hazard->affectedBlock) == 1,
+                         "a settled hazard's block is on the board", hazard->GetPos());
+        findings.Require(hazard->affectedBlock->affectedHazard.Get() == hazard.Get(),
+                         "a settled hazard is the one that its block holds", hazard->GetPos());
+    }
 }
 
 }  // namespace

@@ -17,12 +17,14 @@ int LevelsLostToFire(int priority) { return std::max(2, 9 - priority); }
 
 void FireHazard::Begin() {
     const GridGenerator& grid = *GameManager::instance->gridGenerator;
-    const std::vector<Vec2> edge = grid.GetBoardEdgePositions();
-    Target(*grid.GetSpaceAtPos(edge.at(Random().Range(0, static_cast<int>(edge.size())))));
+    std::vector<Vec2> edge = grid.GetBoardEdgePositions();
+    std::erase_if(edge, [&](Vec2 position) { return IsTaken(*grid.GetSpaceAtPos(position)); });
+    if (edge.empty()) return Object().Destroy();
+    Target(*grid.GetSpaceAtPos(edge[Random().Range(0, static_cast<int>(edge.size()))]));
 }
 
 void FireHazard::Target(EmptySpace& space) {
-    if (!space.OccupiedSpace) {
+    if (!space.OccupiedSpace || IsTaken(space)) {
         constexpr Color scorched{1, 0.5f, 0.4f, 1};
         Tweens::Tint(space.GetSpriteRenderer(), scorched, 0.5f).Loops(2).OnComplete(this, [this] {
             Object().Destroy();
@@ -79,7 +81,7 @@ void FireHazard::AffectTileBlock(const Ref<TileBlockData>& newKind) {
 void FireHazard::Spread() {
     for (const Vec2 direction : Utils::Get4Dirs(Object())) {
         const Ref<TileBlock> neighbour = affectedBlock->GetAdjacentBlock(direction);
-        if (!neighbour || neighbour->damaging || !canTraverse) continue;
+        if (!neighbour || neighbour->damaging || neighbour->HasNaturalHazard() || !canTraverse) continue;
         naturalHazard->itsPrefab->InstantiateAt(neighbour->Pos())
             .Get<IHazard>()
             ->Target(*neighbour->spaceToFill);

@@ -10,9 +10,9 @@ class FireHazard : public HazardNaturalBase {
 public:
     DATA_FIELDS(FireHazard, (HazardNaturalBase))
 
-    /// Strikes a random cell on the board's edge.
+    /// Strikes a random cell on the board's edge whose block, if any, has no hazard yet.
     void Begin() override;
-    /// Fizzles out on a cell without a block.
+    /// Fizzles out on a cell without a block, or on one whose block has a hazard already.
     void Target(EmptySpace& space) override;
     using HazardNaturalBase::AffectTileBlock;
     void AffectTileBlock(const Ref<TileBlockData>& newKind) override;

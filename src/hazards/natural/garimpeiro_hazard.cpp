@@ -12,6 +12,11 @@ void GarimpeiroHazard::Begin() {
 
 void GarimpeiroHazard::Target(EmptySpace& space) {
     if (!space.OccupiedSpace) return SetTile(space);
+    if (IsTaken(space)) {
+        // Somebody is there already: they move on.
+        SetTile(space);
+        return End();
+    }
     SetTile(*space.OccupiedSpace);
     Object().SetParent(affectedBlock->Object());
     hasStarted = true;

@@ -12,7 +12,8 @@ public:
 
     /// Picks a corner at one end of the board's diagonal.
     void Begin() override;
-    /// On a cell without a block they stay idle for good.
+    /// On a cell without a block they stay idle for good; from a block that has a hazard already they move
+    /// on.
     void Target(EmptySpace& space) override;
     using HazardNaturalBase::AffectTileBlock;
     /// The block changes as they land from a hop.

@@ -27,6 +27,10 @@ void HazardNaturalBase::SetTile(EmptySpace& space) {
     SetPos(space.Pos());
 }
 
+bool HazardNaturalBase::IsTaken(const EmptySpace& space) {
+    return space.OccupiedSpace && space.OccupiedSpace->HasNaturalHazard();
+}
+
 bool HazardNaturalBase::CountRound() {
     ++round;
     if (const int limit = naturalHazard->GetMaxTimes(); limit > 0 && times >= limit) return true;

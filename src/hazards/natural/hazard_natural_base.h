@@ -33,6 +33,8 @@ protected:
     virtual void Leave() = 0;
     virtual void SetTile(TileBlock& tile);
     void SetTile(EmptySpace& space);
+    /// A block holds one hazard at a time, so no other may settle on a block under this cell that has one.
+    static bool IsTaken(const EmptySpace& space);
 
     /// Counts a round and hits when one is due. True, without a hit, once it has made all its hits.
     bool CountRound();
