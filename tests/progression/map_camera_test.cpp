@@ -133,6 +133,15 @@ TEST(CameraRig, StaysInItsBoxAndStretchesTheBackgroundByTheLiveCamera) {
     EXPECT_NEAR(Scenes().Find("Sky")->size.y, 5 * 40 / 5.0 * 2, 0.1);
 }
 
+TEST(CameraRig, WithoutAVirtualCameraIsAnErrorThatNamesIt) {
+    Stage game("- {name: Bare Rig, components: {CameraSelection: {}}}");
+    game.expectedFaults = 1;
+    const CameraSelection& cameras = *Scenes().FindFirst<CameraSelection>();
+    const auto namesTheRig = testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("rig Bare Rig"));
+    EXPECT_THAT([&] { cameras.PeekFront(); }, namesTheRig);
+    EXPECT_THAT([&] { cameras.PeekBack(); }, namesTheRig);
+}
+
 TEST(CameraRig, CentresItsCamerasInTheWorldOrWithinItself) {
     Stage game(plainRig);
     SceneObject &rig = *Scenes().Find("Rig"), &target = *Scenes().Find("Sky");

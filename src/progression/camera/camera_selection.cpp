@@ -20,8 +20,15 @@ void GlideWithinRig(const VirtualCamera& camera, Vec2 to) {
 void CameraSelection::OnCreate() {
     for (const Ref<SceneObject>& child : Object().Children())
         if (const auto camera = child->Get<VirtualCamera>()) virtualCameras.push_back(camera);
-    SelectCamera(virtualCameras.at(0));
+    SelectCamera(Cameras().front());
     camMove = Object().Get<CameraMovement>();
+}
+
+const std::vector<Ref<VirtualCamera>>& CameraSelection::Cameras() const {
+    if (virtualCameras.empty())
+        throw std::logic_error(
+            fmt::format("the camera rig {} has no child with a virtual camera", Object().name));
+    return virtualCameras;
 }
 
 void CameraSelection::SelectCamera(const Ref<VirtualCamera>& camera) {

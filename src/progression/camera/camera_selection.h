@@ -16,9 +16,9 @@ public:
 
     Ref<VirtualCamera> CurrentCamera() const { return selectedCamera; }
     /// The last child's, shown while the map is built.
-    Ref<VirtualCamera> PeekFront() const { return virtualCameras.back(); }
+    Ref<VirtualCamera> PeekFront() const { return Cameras().back(); }
     /// The first child's, which the player steers.
-    Ref<VirtualCamera> PeekBack() const { return virtualCameras.front(); }
+    Ref<VirtualCamera> PeekBack() const { return Cameras().front(); }
     void SelectCamera(const Ref<VirtualCamera>& camera);
     /// Does nothing for an index that no camera has.
     void SelectCameraAt(int index);
@@ -36,6 +36,9 @@ protected:
     void OnCreate() override;
 
 private:
+    /// A rig without any is an error.
+    const std::vector<Ref<VirtualCamera>>& Cameras() const;
+
     Ref<VirtualCamera> selectedCamera;
     std::vector<Ref<VirtualCamera>> virtualCameras;
 };
