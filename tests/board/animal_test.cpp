@@ -34,6 +34,7 @@ TEST(Animal, FleesOnlyToABlockThatNeitherBurnsNorCarries) {
         const char *before, *after;
     } rows[] = {
         {". 1 . / 1 1af 1 / . 1 .", ". 1a . / 1 1f 1 / . 1 ."},
+        {". 1a . / 1 1af 1 / . 1 .", ". 1a . / 1 1f 1a / . 1 ."},
         {". 1a . / 1 1af 1f / . 1 .", ". 1a . / 1 1f 1f / . 1a ."},
         {"1e 1af . 1", "1e 1af . 1"},
         {"1af 2 1af", "1f 2a 1af"},
@@ -54,7 +55,6 @@ TEST(Animal, RunsAwayForGoodFromItsFourthFire) {
         board.Block(x).damaging = true;
         board.Wait(0.5f);
     }
-    animal.RunAway();
 
     EXPECT_TRUE(LeavesByTheSide(board, animal));
     EXPECT_EQ(board.Settle().Row(), "1f 2f 1f 2f 1");
