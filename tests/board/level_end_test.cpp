@@ -105,10 +105,17 @@ TEST(Loss, ComesWithASwipeOnAFullBoardWhereNothingCanMerge) {
     const struct {
         const char* blocks;
         bool lost;
-    } rows[] = {{"0 1 2", true}, {"0 1 .", false},  {"1 1 2", false},  {"1L 1 2", true},
-                {"6 6 2", true}, {"1a 1a 2", true}, {"1a 1 2", false}, {"3f 0 2", true}};
+    } rows[] = {{"0 1 2", true},   {"0 1 .", false},  {"1 1 2", false}, {"1L 1 2", true}, {"6 6 2", true},
+                {"1a 1a 2", true}, {"1a 1 2", false}, {"3f 0 2", true}, {"0", false}};
     for (const auto& [blocks, lost] : rows)
         EXPECT_EQ(TestBoard(blocks).Swipe(Up).Manager().gameOver, lost) << blocks;
+}
+
+TEST(Loss, WaitsForOneMoreSwipeAfterTheSpawningThatFillsTheBoard) {
+    TestBoard board("3 4 . 5", {.spawns = true});
+    board.Swipe(Left);
+    EXPECT_EQ(board.Manager().Phase(), "NextInput") << board.Row();
+    EXPECT_TRUE(board.Swipe(Left).Manager().gameOver);
 }
 
 TEST(Loss, IsToldInThePlayersLanguageAndEmptiesAReserveThatIsNotCompleted) {
@@ -131,8 +138,9 @@ TEST(Loss, ByTheThirdAnimalIsNotTurnedIntoAWinByTheMoveUnderWay) {
     int ends = 0;
     board.Manager().OnEndLevel.Subscribe(board.Manager(), [&] { ++ends; });
     LoseAnimals(2);
+    EXPECT_FALSE(board.Manager().gameOver) << "two animals lost are not yet a loss";
     board.Flick(Left);
-    LoseAnimals(2);
+    LoseAnimals(1);
     board.Settle().Wait(4);
     board.Manager().Continue();
 
