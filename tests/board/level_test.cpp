@@ -156,6 +156,18 @@ TEST(SubLists, TheStandingBlockDecidesTheSpeciesAndGoalsSteerNewBlocks) {
     board.Block(0).SetID(2);
     board.Block(0).Increment(1);
     EXPECT_EQ(board.Block(0).m_TileBlockData, board.Kind("pink-tree"));
+
+    board.Put(1, 0, "6");
+    board.Manager().CheckGoals();
+    EXPECT_THAT(board.Manager().overrideBlockList, Each(testing::Field(&SubList::weight, 0)))
+        << "with both goals standing, neither species is favoured";
+}
+
+TEST(Goal, WithoutSubListsCountsTheTopKindTowardsEveryGoal) {
+    TestBoard board("6 5 .", {.level = R"(
+levelGoals: [{goalData: test/kinds/grove, numberOfInstances: 2}, {goalData: test/kinds/golden-tree}])"});
+    board.Manager().CheckGoals();
+    EXPECT_THAT(board.Manager().GetWinnerBlocksCounts(), ElementsAre(2, 1));
 }
 
 TEST(Goal, TellsOfEachChangeOnce) {
