@@ -35,6 +35,16 @@ TEST(Block, RecoversALevelARoundAndIsUnlockedTheRoundAfter) {
     EXPECT_EQ(look.color, Colors::white);
 }
 
+TEST(Block, IsNotGreyedForALockAtTheTopOfItsLadderOrAPermanentOne) {
+    for (const char* layout : {"6", "1L"}) {
+        TestBoard board(layout);
+        const TileBlock& block = board.Block(0);
+        board.Wait(0.5f);
+        EXPECT_TRUE(block.Lock) << layout;
+        EXPECT_EQ(block.Object().Get<BlockRenderer>()->color, block.m_TileBlockData->colorOverlay) << layout;
+    }
+}
+
 TEST(Block, ReturnsToThePoolBareAndLetsItsRidersGo) {
     TestBoard board("1 1e .");
     TileBlock& mover = board.Block(1);
