@@ -109,6 +109,17 @@ TEST(Growth, OverlappingGrowthsEndInAFullRectangle) {
     }
 }
 
+TEST(Growth, StartsEachRowOfAFiringAQuarterOfItsPaceAfterTheLast) {
+    TestBoard board(". .");
+    board.Grid().AddRows(2, 0.4f);
+    board.Wait(0.05f);
+    EXPECT_TRUE(board.Grid().GetSpaceAtPos({0, 1}));
+    EXPECT_FALSE(board.Grid().GetSpaceAtPos({0, 2}));
+    board.Wait(0.1f);
+    EXPECT_TRUE(board.Grid().GetSpaceAtPos({0, 2}));
+    EXPECT_EQ(board.Settle().Row(), ". . / . . / . .");
+}
+
 TEST(Growth, ABlockThatSlidesOntoAFallingCellEndsOnTheGrid) {
     TestBoard board("0 .");
     board.Grid().AddRows(1, 0.5f);
