@@ -32,14 +32,14 @@ assets:
   grove: {priority: 5, tileBlockType: REFLORESTADO2, tileSprite: blocks/grove}
   golden-tree: {priority: 6, tileBlockType: ARVORE, tileSprite: blocks/golden-tree, tileCollectable: test/species/tree}
   pink-tree: {priority: 6, tileBlockType: ARVORE, tileSprite: blocks/pink-tree}
-  # In place of cleared, it brings a toucan every time.
+  # In place of cleared, it brings a toucan every time, on either lot that brings one.
   habitat:
     tileBlockType: DESMATADO
     tileSprite: blocks/cleared
     hasAnimal: true
     willLoop: true
     animalsToAppear: [{animal: test/toucan}]
-    animalSpawnProbabilities: [{Min: 6, Max: 6, Weight: 1}]
+    animalSpawnProbabilities: [{Min: 6, Max: 6, Weight: 1}, {Min: -6, Max: -6, Weight: 1}]
   nest:
     tileSprite: blocks/dug-out
     hasAnimal: true
