@@ -104,10 +104,13 @@ TEST(UIMovement, ReturnsToWhereItBeganAndLoopsBackToItsSize) {
     movement.Scale(child);
     game.Wait(1.1f);
     EXPECT_THAT(panel.anchoredPosition, IsAt(Vec2(0, 50)));
+    // An even loop comes back by itself, so it shows only in what is drawn.
+    EXPECT_NEAR(panel.DrawnLocalPose().scale.x, 3, 0.05f);
     movement.RevertMoveThis();
     game.Wait(1.1f);
     EXPECT_THAT(panel.anchoredPosition, IsAt(Vec2(10, 0)));
     EXPECT_THAT(panel.scale, IsAt(Vec2(1)));
+    EXPECT_THAT(panel.DrawnLocalPose().scale, IsAt(Vec2(1)));
     EXPECT_THAT(child.scale, IsAt(Vec2(3)));
 }
 
