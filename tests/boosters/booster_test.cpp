@@ -53,11 +53,17 @@ BoardSetup WithDock(const std::string& controller = "", const std::string& level
                       {"templates/test/services.yaml", servicesWithThemes}}};
 }
 
+/// What the count on a booster's dock button reads.
+std::string CountShown(const std::string& name) {
+    return Scenes().Find(name)->Get<BoosterButton>()->numText->text;
+}
+
 /// A board whose player owns two of each booster, with the dock up.
 class BoosterBoard : public HazardBoard {
 public:
-    explicit BoosterBoard(const std::string& layout, const std::string& controller = "")
-        : HazardBoard(layout, WithDock(controller)) {
+    explicit BoosterBoard(const std::string& layout, const std::string& controller = "",
+                          const std::string& level = "")
+        : HazardBoard(layout, WithDock(controller, level)) {
         for (const char* name : {"can", "rain", "storm", "deed"})
             BoosterContainer::GivePlayer(Named(name), 2);
         Start();
@@ -89,14 +95,21 @@ TEST(Boosters, EachActsWhereItIsAimedByTouchAndByMouse) {
         {"storm", "1 1 1 1 / 6 . 1 1 / -1 1 1 6", {3, 2}},
         {"deed", ". . . . / 0 0 0 0 / 5 . 0 0 / -2 0 0 6", {1, 1}},
     };
+    const auto goldenTrees = [](const std::string& row) {
+        std::istringstream words(row);
+        return static_cast<int>(std::ranges::count(std::views::istream<std::string>(words), "6"));
+    };
     for (const bool mouse : {false, true}) {
         for (const auto& [booster, after, aim] : rows) {
             SCOPED_TRACE(fmt::format("{}, mouse: {}", booster, mouse));
-            BoosterBoard game("0 0 0 0 / 5 . 0 0 / -2 0 0 6");
+            BoosterBoard game("0 0 0 0 / 5 . 0 0 / -2 0 0 6", "",
+                              "levelGoals: [{goalData: test/kinds/golden-tree, numberOfInstances: 9}]");
             game.useMouse = mouse;
             game.Use(booster, aim.x, aim.y);
 
             EXPECT_EQ(game.Row(), after);
+            EXPECT_THAT(game.Manager().GetWinnerBlocksCounts(), testing::ElementsAre(goldenTrees(after)))
+                << "the goal counts what the booster grew before the next swipe";
             EXPECT_EQ(Saved(booster), 1);
             EXPECT_TRUE(game.Manager().WaitsForSwipe());
             game.Wait(1);
@@ -104,6 +117,31 @@ TEST(Boosters, EachActsWhereItIsAimedByTouchAndByMouse) {
             EXPECT_FLOAT_EQ(Scenes().FindFirst<Light>()->intensity, 1);
         }
     }
+}
+
+TEST(Boosters, EachActsOnlyOnceItsShowAndItsOwnDurationAreOver) {
+    const struct {
+        const char* booster;
+        float seconds;  // the can tilts for as long as its template's own watering can lasts
+    } rows[] = {{"can", 0.65f + 0.9f + 1.5f}, {"rain", 1.5f + 1.6f + 1.5f}, {"deed", 1.6f + 1.5f}};
+    for (const auto& [booster, seconds] : rows) {
+        SCOPED_TRACE(booster);
+        BoosterBoard game("0 . / 0 0");
+        const std::string before = game.Row();
+        game.Tap(booster);
+        game.TapCell(0);
+        game.Wait(seconds - 0.1f);
+        EXPECT_EQ(game.Row(), before);
+        game.Wait(0.3f);
+        EXPECT_NE(game.Row(), before);
+    }
+}
+
+TEST(Boosters, ATorrentialRainReachesEveryBlockWhereverTheOneBeforeWasAimed) {
+    BoosterBoard game("0 0 0 0 / 0 . 0 0 / 0 0 0 0", "infiniteUsage: true");
+    game.Use("can", 3, 2);
+    game.Use("storm", 0, 0);
+    EXPECT_EQ(game.Row(), "1 1 1 4 / 1 . 1 1 / 1 1 1 1");
 }
 
 TEST(Boosters, WaterEndsTheFireOrTheMinersThatItReachesBeforeTheyDoHarm) {
@@ -211,8 +249,10 @@ TEST(Boosters, EachUseSpendsOneAndNoneIsUsedAtZero) {
     PauseManager::UnPause();
     game.AwaitEffect();
     EXPECT_EQ(Owned("can"), 1);
+    EXPECT_EQ(CountShown("can"), "1");
 
     game.Use("can", 0);
+    EXPECT_EQ(CountShown("can"), "0");
     game.Tap(Vec2{1, -1} * Scenes().Find("can")->Position() + Screen::bounds.Centre());
     EXPECT_EQ(game.sounds.back(), "effects/booster-unavailable");
     game.TapCell(0);
@@ -260,6 +300,14 @@ TEST(Boosters, AGiftJoinsWhatIsSavedOnceALaunch) {
     EXPECT_EQ(Saved("rain"), 1);
 }
 
+TEST(Boosters, ASavedAmountBelowZeroTakesMoreAgain) {
+    TestBoard game("0 .", WithDock());
+    BoosterContainer::OfPlayer().Container = {{Named("rain"), -1}};
+    game.Relaunch();
+    BoosterContainer::GivePlayer(Named("rain"), 2);
+    EXPECT_EQ(Owned("rain"), 2);
+}
+
 TEST(Boosters, ALevelWithoutADockKeepsTheSaveAndAResetEmptiesIt) {
     TestBoard game("0 .", WithDock());
     BoosterContainer::GivePlayer(Named("rain"), 4);
@@ -297,7 +345,11 @@ TEST(Boosters, EveryShippedOneWorksFromAFullDockAndLeavesTheBoardInView) {
         }
         game.Tap(booster->AssetName());
         game.Tap(Stage::OnScreen({1, 1}));
-        game.Wait(6);
+        game.Wait(1);
+        if (const auto can = Scenes().FindFirst<WateringCinematic>()) {
+            EXPECT_EQ(can->Object().Get<SpriteRenderer>()->color, booster->ColorOverlay());
+        }
+        game.Wait(5);
 
         EXPECT_EQ(BoosterContainer::OfPlayer().AmountOf(booster), 0);
         EXPECT_THAT(game.sounds, Contains(booster->GetTheme()->EventReference));
