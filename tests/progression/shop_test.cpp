@@ -70,6 +70,7 @@ TEST(Shop, SellsWhileTheFundsLastAndAddsToWhatIsSaved) {
     Funds() = 40;
     game.Relaunch();
     game.Step(2);
+    EXPECT_EQ(Scenes().Find("yam")->Get<BoosterShopButton>()->priceText->text, "20");
 
     Scenes().FindFirst<ShopManager>()->ConfirmPurchase();
     game.Tap("yam");
@@ -102,9 +103,17 @@ TEST(Shop, PlatformItemsRetuneAndGiveTheirBoostersAtEachVisit) {
     EXPECT_EQ(Owned("can"), 2);
     EXPECT_EQ(Owned("deed"), 2);
     EXPECT_EQ(Named("can").As<WaterCanBooster>()->healingAmount, 9);
+    EXPECT_EQ(Scenes().Find("can")->Get<BoosterShopButton>()->getIcon().color, Colors::red);
     EXPECT_EQ(Assets().Load<EmptySpaceData>("test/shop/cell")->spaceColor, Colors::red);
     game.Tap("can");
     EXPECT_TRUE(game.Shows("Heals One Tile by 9"));
+
+    // Items that are still known once the player has left the platform count for nothing.
+    VexloVerdanManager::useVexlo = false;
+    game.Reload();
+    game.Step(2);
+    EXPECT_THAT(game.Buttons(), testing::ElementsAre("yam"));
+    EXPECT_EQ(Owned("can"), 2);
 }
 
 TEST(Shop, EveryShippedOfferFitsInEveryLanguage) {
@@ -121,6 +130,9 @@ TEST(Shop, EveryShippedOfferFitsInEveryLanguage) {
                 game.Tap(button);
                 EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
             }
+            EXPECT_THAT(
+                Scenes().Find("Confirmation")->Get<Text>()->text,
+                testing::HasSubstr(LocalisationSystem::GetLocalisedValue(booster->name).value_or("")));
         }
     }
 }
