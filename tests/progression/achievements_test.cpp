@@ -43,18 +43,24 @@ TEST(Achievements, OneEarnedOnArrivingAtTheMapIsShownThere) {
     MapGame game;
     game.UnlockUpTo(9);
     game.play.Open(SceneIndex::map);
-    EXPECT_TRUE(game.Shows("Keeper of the Verdan"));
+    EXPECT_TRUE(game.Shows("Keeper of the Verdan") && game.Shows("You opened every reserve of the forest."));
 }
 
 TEST(Achievements, OneThatAChangeOfSceneCutsOffIsShownInTheNextUnlessProgressIsReset) {
-    for (const bool reset : {false, true}) {
+    const struct {
+        float seconds;  // after which the scene changes
+        const char* next;
+        bool reset;
+    } rows[] = {{1.6f, "Safe haven", false}, {1.6f, "Safe haven", true}, {0, "Green fingers", false}};
+    for (const auto& [seconds, next, reset] : rows) {
+        SCOPED_TRACE(fmt::format("{} s, reset: {}", seconds, reset));
         MapGame game;
         for (const char* id : {trees, animals}) AchievementManager::instance->SetAchievement(id);
         AchievementManager::instance->CheckAchievements();
-        game.Wait(1.6f);
+        game.Wait(seconds);
         if (reset) GalleryManager::PurgeAchievements();
         game.play.Open(SceneIndex::memoryGame);
-        EXPECT_EQ(game.Shows("Safe haven"), !reset);
+        EXPECT_EQ(game.Shows(next), !reset);
         game.Wait(4);
         game.play.Open(SceneIndex::menu);
         EXPECT_FALSE(Scenes().Find("AchievementBox"));

@@ -89,10 +89,16 @@ TEST(MemoryGame, TheFourthPairWinsAndIsPaidOnceAndAtOnce) {
         EXPECT_EQ(table.Game().textPoints->text, std::to_string(points));
         EXPECT_EQ(Funds(), 0);
         points += table.FindPairs(1);
-        if (quits)
+        if (quits) {
             table.Relaunch();
-        else
+        } else {
+            int last = 2 * pairs - 1;
+            while (table.Card(last).isFaceUp) --last;
+            table.Tap(std::to_string(last));
+            table.Wait(0.5f);
+            EXPECT_FALSE(table.Card(last).isFaceUp) << "the won game turns no more cards";
             table.LeaveFrom(*table.Game().winBox);
+        }
         EXPECT_EQ(Funds(), points);
     }
 }
@@ -102,6 +108,8 @@ TEST(MemoryGame, BothBadCardsLoseTheScore) {
     table.FindPairs(1);
     const std::vector<int> bad = table.Where(&MemoryCardGame::Card::isBad);
     table.Turn(bad.at(0));
+    table.Wait(1);
+    EXPECT_EQ(table.Game().description->text, LocalisationSystem::Fill("memoryBadCard"));
     EXPECT_EQ(table.Game().cardsCollected->text, "1/2");
     EXPECT_EQ(table.Card(bad[0]).points->text, "");
     EXPECT_GT(table.Game().Score(), 0);
