@@ -1,6 +1,7 @@
 #include "hazards/directional/truck_hazard.h"
 #include "hazards/natural/fire_hazard.h"
 #include "hazards/natural/garimpeiro_hazard.h"
+#include "hazards/throwers/bad_human.h"
 #include "support/sign_in.h"
 #include "support/test_hazard_board.h"
 
@@ -46,6 +47,14 @@ TEST(HazardManager, ChoosesWhatTheLevelSays) {
         EXPECT_EQ(board.Count<HazardBase>(), made) << level;
         EXPECT_EQ(board.Hazards().HazardIsComing(), made > 0) << level;
     }
+
+    // With no wait left, every round draws one, even while others are incoming, and never one of weight 0.
+    HazardBoard board(
+        "2 .",
+        {.level = "hazardLevel: test/hazards/truck\nroundsToSpawn: 0\nmultipleHazards: true\n" + list});
+    board.Rounds(12);
+    EXPECT_EQ(board.Count<BadHuman>(), 12);
+    EXPECT_EQ(board.Count<TruckHazard>(), 0);
 }
 
 TEST(HazardManager, WarnsOfACrossingForThreeMovesAndThenLocksTheSwipes) {
