@@ -89,6 +89,7 @@ TEST(HazardManager, PointsTheWarningTheWayThatTheCrossingWillGo) {
     } rows[] = {
         {"truck", {-8, 2}, Right, {-2.5f, 2}, 0, 1},
         {"truck", {8, 1}, Left, {3.5f, 1}, 180, -1},
+        {"truck", {7, 1}, Left, {7, 10}, 90, -1},
         {"truck", {1, 10}, Down, {1, 4}, 270, 1},
         {"truck", {2, -10}, Up, {2, -1}, 90, -1},
         {"diagonal-truck", {6, 6}, {-1, -1}, {3.5f, 3.5f}, -135, -1},
