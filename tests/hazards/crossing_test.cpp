@@ -25,6 +25,15 @@ TEST(Truck, WrecksItsLaneAndNoOtherAndLeaves) {
         EXPECT_EQ(board.Row(), after);
         EXPECT_FALSE(truck);
     }
+
+    // Each block that it wrecks becomes one of its damaged kinds, drawn anew.
+    HazardBoard board("3 3 3 3 3 3 3 3");
+    board.Data("truck")->tileBlocksTypesToChange = {board.Kind("grove"), board.Kind("dug-out"),
+                                                    board.Kind("burnt")};
+    board.Bring<TruckHazard>("truck", {-6, 0})->Begin();
+    board.Wait(6);
+    EXPECT_THAT(board.Row(), testing::AllOf(testing::MatchesRegex("(-[12] ?)+"), testing::HasSubstr("-1"),
+                                            testing::HasSubstr("-2")));
 }
 
 TEST(Truck, ChasesOffAnAnimalOnceAndLocksTheLandUntilItHasRecovered) {
