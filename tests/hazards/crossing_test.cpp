@@ -44,7 +44,9 @@ TEST(Truck, ChasesOffAnAnimalOnceAndLocksTheLandUntilItHasRecovered) {
     EXPECT_EQ(board.Settle().Row(), "-1");
     EXPECT_EQ(board.Manager().lostAnimals.size(), 1);
     EXPECT_TRUE(board.Block(0).Lock);
-    EXPECT_EQ(board.Rounds(3).Row(), "0");
+    // Two levels down, it is still damaged after one round.
+    EXPECT_EQ(board.Rounds(1).Row(), "-1");
+    EXPECT_EQ(board.Rounds(2).Row(), "0");
     EXPECT_FALSE(board.Block(0).Lock);
 }
 
