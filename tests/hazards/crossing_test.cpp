@@ -94,5 +94,13 @@ TEST(Reforest, LeavesEachBlockAtTheLevelOfItsKindForFireAndWaterToGoBy) {
     EXPECT_EQ(board.Rounds(4).Row(), "3 5 3");
 }
 
+TEST(Reforest, GrowsOnlyKindsOfTheBlocksOwnRankOrHigher) {
+    HazardBoard board("6 3");
+    board.Data("reforest")->tileBlocksTypesToChange = {board.Kind("grassland"), board.Kind("pink-tree")};
+    board.Bring<Reforest>("reforest");
+    board.Wait(6);
+    for (const int x : {0, 1}) EXPECT_EQ(board.Block(x).m_TileBlockData->AssetName(), "pink-tree") << x;
+}
+
 }  // namespace
 }  // namespace Testing
