@@ -158,15 +158,21 @@ TEST(Miners, RideABlockThatIsMergedIntoButLeaveOneThatMergesAway) {
 
 TEST(Miners, PickACornerOfTheDiagonalAndStayIdleOnAnEmptyOne) {
     HazardBoard board("1 1 1 . / 1 1 1 1 / 1 1 1 1 / 1 1 1 1");
-    for (int i = 0; i < 30; ++i) board.Bring<GarimpeiroHazard>("miners");
+    for (int i = 0; i < 400; ++i) board.Bring<GarimpeiroHazard>("miners");
     board.Step(2);
     board.Put(3, 3, "1");
     EXPECT_EQ(board.Rounds(2, aHop).Row(), "1 1 1 1 / 1 1 1 1 / 1 1 1 1 / -2 1 1 1");
     std::set<std::string> cells;
+    int idle = 0;
     // Those that come to the corner that is taken already move on.
-    for (const auto& miners : Scenes().FindAll<GarimpeiroHazard>())
-        if (!miners->HasEnded()) cells.insert(fmt::format("{}", miners->GetPos()));
+    for (const auto& miners : Scenes().FindAll<GarimpeiroHazard>()) {
+        if (miners->HasEnded()) continue;
+        cells.insert(fmt::format("{}", miners->GetPos()));
+        idle += miners->GetPos() == Vec2{3};
+    }
     EXPECT_THAT(cells, testing::ElementsAre(fmt::format("{}", Vec2{0}), fmt::format("{}", Vec2{3})));
+    // The draw runs from corner to corner and one past, so the far corner gets a quarter of it.
+    EXPECT_NEAR(idle, 100, 25);
 }
 
 }  // namespace
