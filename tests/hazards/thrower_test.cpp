@@ -68,6 +68,13 @@ TEST(Walker, LeavesTheMinersThatHeCarriedInButTakesAFireWithHim) {
         EXPECT_EQ(board.Settle().Block(0).HasNaturalHazard(), load == "miners");
         EXPECT_EQ(Audio().PlayingCount("effects/fire"), 0);
     }
+
+    // He carries them to a corner of the diagonal: a cell between the corners gives way to the first.
+    HazardBoard board("3 3 3 / 3 3 3 / 3 3 3");
+    for (int i = 0; i < 12; ++i) board.Bring<BadHuman>("carrier");
+    board.Wait(8.2f);
+    EXPECT_TRUE(board.Block(0, 0).HasNaturalHazard());
+    EXPECT_FALSE(board.Block(1, 1).HasNaturalHazard());
 }
 
 TEST(Seed, ABadOneRidesItsBlockWithersTheBoxAroundAndLeavesItLocked) {
