@@ -50,12 +50,20 @@ TEST(Walker, WaitsWalksUpThrowsAtTheDiagonalAndWalksBack) {
 }
 
 TEST(Walker, WithNoWayToWalkThrowsAtOnceAndAFireSettlesWhereItLands) {
-    HazardBoard board("3");
-    board.Data<TowerHazard>("thrower")->otherHazard = board.Data("fire");
-    const auto walker = board.Bring<BadHuman>("thrower", {3, 0});
-    board.Wait(5.7f);
-    EXPECT_EQ(board.Row(), "3f");
-    EXPECT_FALSE(walker);
+    // Where it lands may lie inside the board's edge, which no fire from the sky would pick.
+    const struct {
+        const char *before, *after;
+        int walkers;
+    } rows[] = {{"3", "3f", 1}, {". . . / . 3 . / . . .", ". . . / . 3f . / . . .", 8}};
+    for (const auto& [before, after, walkers] : rows) {
+        HazardBoard board(before);
+        board.Data<TowerHazard>("thrower")->otherHazard = board.Data("fire");
+        Ref<BadHuman> walker;
+        for (int i = 0; i < walkers; ++i) walker = board.Bring<BadHuman>("thrower", {3, 0});
+        board.Wait(5.7f);
+        EXPECT_EQ(board.Row(), after);
+        EXPECT_FALSE(walker);
+    }
 }
 
 TEST(Walker, LeavesTheMinersThatHeCarriedInButTakesAFireWithHim) {
