@@ -101,10 +101,15 @@ TEST(Seed, ABadOneRidesItsBlockWithersTheBoxAroundAndLeavesItLocked) {
 
 TEST(Seed, AGoodOneHealsAndUnlocksItsBox) {
     HazardBoard board("1L 5 -2 1L");
-    Drop("good-seed", {1, 0});
+    const auto seed = Drop("good-seed", {1, 0});
     board.Wait(untilTheBurst);
     EXPECT_EQ(board.Row(), "3 6 0 1L");
     EXPECT_FALSE(board.Block(0).Lock);
+    // Its burst plays out for the length of its fuse and a second more.
+    board.Wait(3.7f);
+    EXPECT_TRUE(seed->Object().IsActive());
+    board.Wait(0.3f);
+    EXPECT_FALSE(seed->Object().IsActive());
 }
 
 TEST(Seed, OnAnEmptyCellBurstsWhereItLiesAndRollsTheLockForEachBlock) {
