@@ -61,13 +61,16 @@ void VexloAvatarUI::Draw(const VerdanBlocksAvatar& shown) {
     }
 
     const AnimalSpecies& species = entry->second;
-    const bool isLayered = name == mammal || name == fish;
+    // Only an avatar without a species is the tinted fish; one that names "fish" is a plain sprite like any
+    // other species.
+    const bool isFish = !shown.animal_species;
+    const bool isLayered = name == mammal || isFish;
     ShowLayer(Body, species.Sprite, isLayered ? *fur : Colors::white);
     if (isLayered) {
         ShowLayer(Face, species.otherSprites.at(0));
         ShowLayer(Trim, species.otherSprites.at(1), *fur, species.shadowGlowMat);
     }
-    if (name == fish) ShowLayer(Crest, species.otherSprites.at(2), *fur, species.shadowGlowMat);
+    if (isFish) ShowLayer(Crest, species.otherSprites.at(2), *fur, species.shadowGlowMat);
 
     const auto clothes = std::ranges::find(species.scientificFieldProps, shown.scientif_field,
                                            &ScientificFieldProp::scientificField);

@@ -239,7 +239,7 @@ TEST(AvatarCard, DrawsEachSpeciesInItsOwnLayers) {
         {"mammal", "#ff0000", "botany", "mammal-body* mammal-face mammal-ears* - clothes-botany", 1},
         {std::nullopt, "#ff0000", "zoology", "fish-body* fish-face fish-fins* fish-crest* clothes-zoology",
          -1},
-        {"fish", "#ff0000", "", "fish-body* fish-face fish-fins* fish-crest* clothes-plain", -1},
+        {"fish", "#ff0000", "", "fish-body - - - clothes-plain", -1},
         {"bird", "#ff0000", "alchemy", "bird - - - clothes-plain", -1},
         {"dragon", "#ff0000", "botany", "plain - - - clothes-plain", -1},
         {"mammal", "#ff00zz", "botany", "plain - - - clothes-plain", 1},
