@@ -25,7 +25,8 @@ std::string TokenWith(const json& changes) {
 }
 
 TEST(IdToken, GivesTheUserThatItDescribes) {
-    const auto user = Check(TokenWith({{"name", "Cléo"}, {"aud", {"another game", "verdan-tests"}}}));
+    const auto user = Check(TokenWith(
+        {{"name", "Cléo"}, {"aud", {"another game", "verdan-tests"}}, {"nbf", std::time(nullptr) - 1}}));
     EXPECT_EQ(user.Name, "Cléo");
     EXPECT_EQ(user.Email, "iara@login.test");
     EXPECT_EQ(user.ProfileImageUrl, "https://login.test/iara.png");
@@ -48,6 +49,8 @@ TEST(IdToken, IsRefusedForTheRightReason) {
         {TokenWith({{"exp", std::time(nullptr) - 1}}), "expired"},
         {TokenWith({{"exp", nullptr}}), "no expiry"},
         {TokenWith({{"exp", "never"}}), "no expiry"},
+        {TokenWith({{"nbf", std::time(nullptr) + 60}}), "not valid yet"},
+        {TokenWith({{"nbf", "now"}}), "not valid yet"},
         {TokenWith({{"iss", "https://login.test.example"}}), "issuer"},
         {TokenWith({{"iss", nullptr}}), "issuer"},
         {TokenWith({{"aud", "another game"}}), "audience"},

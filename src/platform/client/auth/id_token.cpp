@@ -1,6 +1,7 @@
 #include "platform/client/auth/id_token.h"
 
 #include <boost/algorithm/string/split.hpp>
+#include <cmath>
 #include <jwt/jwt.hpp>
 
 #include "platform/client/chain/account.h"
@@ -46,6 +47,7 @@ struct IdToken {
     std::vector<std::string> aud;
     std::optional<std::string> iss;
     std::optional<double> exp;  ///< in Unix seconds
+    std::optional<double> nbf;  ///< the time from which it holds, if it says; never when it is no number
     std::vector<Web3AuthWallet> wallets;
     std::optional<std::string> email;
     std::string name, profileImage;
@@ -61,6 +63,8 @@ struct IdToken {
                 if (audience.is_string()) aud.push_back(audience.get<std::string>());
         if (const Json* expiry = Member(claims, "exp"); expiry && expiry->is_number())
             exp = expiry->get<double>();
+        if (const Json* notBefore = Member(claims, "nbf"))
+            nbf = notBefore->is_number() ? notBefore->get<double>() : HUGE_VAL;
         for (const Json& wallet : ArrayMember(claims, "wallets"))
             wallets.push_back({TextMember(wallet, "public_key").value_or("")});
     }
@@ -71,6 +75,7 @@ void CheckClaims(const IdToken& claims, const TokenTrust& trust, double now) {
     Require(std::ranges::count(claims.aud, trust.audience) > 0, "it is meant for another audience");
     Require(claims.exp.has_value(), "it has no expiry");
     Require(now < claims.exp, "it has expired");
+    Require(claims.nbf.value_or(now) <= now, "it is not valid yet");
     Require(!claims.wallets.empty(), "it has no wallet");
 }
 
