@@ -1,5 +1,7 @@
 #include "platform/client/platform_settings.h"
 
+#include <arpa/inet.h>
+
 #include "engine/core/log.h"
 #include "engine/data/read.h"
 #include "engine/system/system.h"
@@ -19,10 +21,33 @@ void RefuseUnknown(const DataNode& section, std::initializer_list<std::string_vi
             entry.Fail(fmt::format("there is no setting \"{}\"", entry.key));
 }
 
+/// The host of an address that begins with "scheme://", without its port or brackets.
+std::string_view Host(std::string_view url) {
+    url.remove_prefix(url.find("://") + 3);
+    url = url.substr(0, url.find_first_of("/?#"));
+    if (const size_t user = url.rfind('@'); user != std::string_view::npos) url.remove_prefix(user + 1);
+    if (url.starts_with('[')) return url.substr(1, url.find(']') - 1);
+    return url.substr(0, url.find(':'));
+}
+
+/// Whether the host is written as an address of this computer, so that nothing sent to it crosses a network.
+bool IsLoopback(std::string_view host) {
+    const std::string name(host);
+    in_addr v4{};
+    in6_addr v6{};
+    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    return inet_pton(AF_INET6, name.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
 std::string Url(const DataNode& node, std::string_view scheme) {
     const std::string& url = node.Scalar();
-    if (!url.starts_with(fmt::format("{}://", scheme)) && !url.starts_with(fmt::format("{}s://", scheme)))
-        node.Fail(fmt::format("\"{}\" must begin with {}s:// or {}://", node.key, scheme, scheme));
+    const std::string plain = fmt::format("{}://", scheme), secure = fmt::format("{}s://", scheme);
+    if (!url.starts_with(plain) && !url.starts_with(secure))
+        node.Fail(fmt::format("\"{}\" must begin with {} or {}", node.key, secure, plain));
+    // Tokens, the player's address and records travel on these, so only this computer may have them in clear.
+    if (url.starts_with(plain) && !IsLoopback(Host(url)))
+        node.Fail(fmt::format("\"{}\" must begin with {} unless it is on this computer (127.0.0.1 or [::1])",
+                              node.key, secure));
     return url;
 }
 
