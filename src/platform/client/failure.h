@@ -9,7 +9,7 @@ namespace VexloServices {
 
 /// Why an operation of the platform ended without its answer, in terms that can be put to a player.
 enum class FailureReason {
-    NotSetUp,      ///< there are no platform settings
+    NotSetUp,      ///< there are no platform settings, or the game has no deep link for the login page
     ServiceDown,   ///< a service is unreachable, too slow, hung up or answered with an error
     BadAnswer,     ///< a service answered with something that cannot be read
     Abandoned,     ///< the player left the login page, or never finished with it

@@ -10,7 +10,7 @@ namespace {
 
 using namespace Engine;
 using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::MatchesRegex,
-    testing::Not, testing::SizeIs, testing::StartsWith;
+    testing::Not, testing::SizeIs;
 
 class PlatformSignIn : public ClientFixture {
 protected:
@@ -167,11 +167,16 @@ TEST_F(PlatformSignIn, IsNotSetUpWithoutUsableSettings) {
     EXPECT_THAT(game.openedUrls, SizeIs(1));
 }
 
-TEST_F(PlatformSignIn, DoesNotStartWithoutTheDeepLinkAddress) {
-    game.options.files["webauth.txt"] = std::nullopt;
-    Restart();
-    EXPECT_THAT([&] { StartLogin(); },
-                ThrowsMessage<std::runtime_error>(StartsWith("Deep Link uri is invalid")));
+TEST_F(PlatformSignIn, FailsWithoutTheDeepLinkAddress) {
+    for (const auto& webauth : {std::optional<std::string>(), std::optional<std::string>(" \n")}) {
+        game.options.files["webauth.txt"] = webauth;
+        Restart();
+        StartLogin();
+        AwaitAnswer();
+        ExpectFailure(FailureReason::NotSetUp, "VexloAuth- Failed to sign in: Deep Link uri is invalid");
+        EXPECT_FALSE(user);
+        EXPECT_THAT(platform.socketMessages, IsEmpty());
+    }
 }
 
 TEST_F(PlatformSignIn, TheLoopbackListenerTakesTheToken) {

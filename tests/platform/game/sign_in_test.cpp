@@ -134,6 +134,19 @@ TEST_F(PlatformGame, ABrokenFilterEndsTheSignInWithoutAskingTheChain) {
     EXPECT_THAT(platform.RequestsTo("/rpc"), IsEmpty());
 }
 
+TEST_F(PlatformGame, WithoutTheDeepLinkEverySignInSaysSo) {
+    for (const auto& webauth : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        game.options.files["webauth.txt"] = webauth;
+        game.Relaunch();
+        BeginSignIn();
+        ExpectWayOn("could not sign you in");
+        game.Tap("SignIn");
+        ExpectWayOn("could not sign you in");
+        EXPECT_FALSE(Manager().IsSigningIn());
+    }
+    EXPECT_THAT(game.openedUrls, IsEmpty());
+}
+
 TEST_F(PlatformGame, AnAnswerThatComesAfterCancellingSignsNobodyIn) {
     BeginSignIn();
     platform.AnswerLogin(game);

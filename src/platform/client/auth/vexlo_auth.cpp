@@ -49,13 +49,18 @@ void VexloAuth::OnUpdate() {
 }
 
 void VexloAuth::LoginUser(OnLogin onComplete, const std::string& gameId, OnFailure onFailure) {
-    const std::string roomId = GenerateSocketRoomId();
-    const std::string query = LoginQuery(roomId, gameId, LoadRedirectUrl());
     attempt = std::make_unique<Attempt>();
     attempt->currentGameId = gameId;
     attempt->onLoginCallback = std::move(onComplete);
     attempt->onFailure = std::move(onFailure);
-    SetupWebSocket(roomId, query);
+    std::string redirectUrl;
+    try {
+        redirectUrl = LoadRedirectUrl();
+    } catch (const std::runtime_error& error) {
+        return FailSoon({FailureReason::NotSetUp, error.what()});
+    }
+    const std::string roomId = GenerateSocketRoomId();
+    SetupWebSocket(roomId, LoginQuery(roomId, gameId, redirectUrl));
 }
 
 void VexloAuth::SetupWebSocket(const std::string& roomId, const std::string& query) {

@@ -18,8 +18,8 @@ public:
     using OnLogin = std::function<void(const std::optional<VexloUser>&)>;
 
     /// Opens the login page and waits for its token, by websocket or by deep link. `onComplete` comes in a
-    /// later frame; when it has no user, `onFailure` has just said why. It replaces a sign-in that is under
-    /// way.
+    /// later frame; when it has no user, `onFailure` has just said why (a game shipped without its deep link
+    /// is not set up). It replaces a sign-in that is under way.
     void LoginUser(OnLogin onComplete, const std::string& gameId, OnFailure onFailure = {});
     /// Answers before it returns, and sends nothing.
     static void LoginUserFromToken(const std::string& gameId,
