@@ -24,8 +24,8 @@ TEST(Menu, LanguageTurnsEveryTextAndLastsForTheLaunchOnly) {
         game.Tap("Language");
         game.Tap("Avatar");
         EXPECT_TRUE(game.Shows(row.play) && game.Shows(row.skip)) << row.play;
-        for (const char* sentence :
-             {"Invitation", "InBrowser", "Fetching", "NotSetUp", "Failed", "Unreadable", "NoAvatar"}) {
+        for (const char* sentence : {"Invitation", "InBrowser", "Fetching", "NotSetUp", "Failed",
+                                     "Unreadable", "NoAvatar", "NoBrowser"}) {
             const auto message = Scenes().Find("Message")->Get<TextLocaliserUI>();
             EXPECT_NE(message->SetLocalisedText(std::string("signIn") + sentence), "") << sentence;
             EXPECT_THAT(game.OverflowingTexts(), testing::IsEmpty());

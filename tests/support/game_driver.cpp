@@ -71,7 +71,11 @@ void GameDriver::Launch() {
     config.surroundings = {
         options.dataFolder,
         options.platformFile.empty() ? options.dataFolder / "platform.yaml" : options.platformFile,
-        [this](const std::string& url) { openedUrls.push_back(url); }, keyring};
+        [this](const std::string& url, const auto& onFailure) {
+            openedUrls.push_back(url);
+            if (browserFailure) onFailure(*browserFailure);
+        },
+        keyring};
     config.logListener = [this](Log::Level level, std::string_view line) {
         Remember(log, line);
         if (level != Log::Level::Error) return;

@@ -102,6 +102,8 @@ public:
     bool echoErrors = false;  ///< error lines go to standard error too
     /// The most recent log lines, error lines and started audio events, and every address opened.
     std::vector<std::string> log, errors, sounds, openedUrls;
+    /// What the browser says when it is asked to open an address, if it cannot.
+    std::optional<std::string> browserFailure;
     /// Runs after every frame.
     std::function<void()> afterFrame;
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <thread>
 
-#include "engine/core/log.h"
+#include <fmt/format.h>
 
 namespace Engine {
 
-void OpenInBrowser(const std::string& url) {
+void OpenInBrowser(const std::string& url, const std::function<void(const std::string&)>& onFailure) {
     std::string program = "xdg-open", address = url;
     const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
 
@@ -23,13 +23,12 @@ void OpenInBrowser(const std::string& url) {
     const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
 
-    if (error != 0)
-        return Log::Error("Cannot run xdg-open ({}). Open this yourself: {}", std::strerror(error), url);
-    // The log belongs to the main thread, so this one writes to standard error alone.
-    std::thread([child, url] {
+    if (error != 0) return onFailure(fmt::format("xdg-open cannot be run ({})", std::strerror(error)));
+    std::thread([child, onFailure] {
         int status = 0;
         if (waitpid(child, &status, 0) == child && status != 0)
-            fmt::print(stderr, "xdg-open failed. Open this yourself: {}\n", url);
+            onFailure(WIFEXITED(status) ? fmt::format("xdg-open gave up with status {}", WEXITSTATUS(status))
+                                        : std::string("xdg-open was stopped"));
     }).detach();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ class CredentialStore;
 struct Surroundings {
     std::filesystem::path dataFolder;    ///< the user's; empty for a launch that keeps nothing
     std::filesystem::path platformFile;  ///< the settings of the outside services; it need not exist
-    std::function<void(const std::string&)> openUrl;
+    /// Opens an address in the system's browser. When that cannot be done, it calls its second argument, on
+    /// any thread, at once or later, with a reason that never holds the address.
+    std::function<void(const std::string&, std::function<void(const std::string&)>)> openUrl;
     /// Shared with whoever launches, since it outlasts the launch.
     std::shared_ptr<CredentialStore> credentials;
 };
@@ -34,8 +37,10 @@ public:
     const std::filesystem::path& DataFolder() const { return surroundings.dataFolder; }
     const std::filesystem::path& PlatformFile() const { return surroundings.platformFile; }
     CredentialStore& Credentials() const { return *surroundings.credentials; }
-    /// In the system's browser.
-    void OpenUrl(const std::string& url) const;
+    /// In the system's browser. When it cannot be opened, `onFailure` hears why in a later frame, unless its
+    /// owner has gone; without it the log says so. Neither ever holds the address, which may be a secret.
+    void OpenUrl(const std::string& url, const Owner& owner = {},
+                 std::function<void(const std::string&)> onFailure = {}) const;
 
     /// Hands an action to the queue that runs before the next updates.
     void Post(const Owner& owner, std::function<void()> action) {
@@ -51,7 +56,14 @@ public:
     void Poll();
 
 private:
+    /// Reports from the browser's threads, run on the main thread.
+    struct Inbox {
+        std::mutex mutex;
+        std::vector<std::function<void()>> arrived;
+    };
+
     Surroundings surroundings;
+    std::shared_ptr<Inbox> browserFailures = std::make_shared<Inbox>();
     std::vector<Callback> actions;
     std::vector<std::string> links;
     bool quitting = false;

@@ -15,8 +15,9 @@ enum class FailureReason {
     Abandoned,     ///< the player left the login page, or never finished with it
     TokenRefused,  ///< the id token did not pass the check
     UnknownAsset,  ///< the asset is not one that a chain read handed out
+    NoBrowser,     ///< the login page could not be opened in a browser
 };
-DATA_ENUM(FailureReason, NotSetUp, ServiceDown, BadAnswer, Abandoned, TokenRefused, UnknownAsset)
+DATA_ENUM(FailureReason, NotSetUp, ServiceDown, BadAnswer, Abandoned, TokenRefused, UnknownAsset, NoBrowser)
 
 /// A failure that the client has logged already: whoever hears of it only has to tell the player.
 struct VexloFailure {

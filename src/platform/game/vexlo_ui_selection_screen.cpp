@@ -20,6 +20,7 @@ const char* MessageKey(SignInState state) {
         case SignInState::Refused: return "signInFailed";
         case SignInState::Unreadable: return "signInUnreadable";
         case SignInState::NoAvatar: return "signInNoAvatar";
+        case SignInState::NoBrowser: return "signInNoBrowser";
         default: return "signInInvitation";
     }
 }

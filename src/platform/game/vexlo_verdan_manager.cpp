@@ -47,12 +47,15 @@ void VexloVerdanManager::CancelLogin() {
 
 void VexloVerdanManager::LoginOtherUSer() {
     signIn = SignInState::InBrowser;
-    Core().AuthenticateCurrentUser(*attempt, [this](const std::optional<VexloUser>& user) {
-        if (user)
-            OnUserLoggedIn(*user);
-        else
-            signIn = SignInState::Refused;
-    });
+    Core().AuthenticateCurrentUser(
+        *attempt,
+        [this](const std::optional<VexloUser>& user) {
+            if (user) OnUserLoggedIn(*user);
+        },
+        [this](const VexloFailure& failure) {
+            signIn =
+                failure.reason == FailureReason::NoBrowser ? SignInState::NoBrowser : SignInState::Refused;
+        });
 }
 
 void VexloVerdanManager::OnUserLoggedIn(const VexloUser& vexloUser) {

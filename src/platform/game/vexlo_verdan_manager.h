@@ -13,8 +13,18 @@ namespace Mossgrove {
 
 class Achievement;
 
-/// How the latest sign-in stands. The last four are the ways in which it can fail.
-enum class SignInState { None, InBrowser, Fetching, Complete, NotSetUp, Refused, Unreadable, NoAvatar };
+/// How the latest sign-in stands. The last five are the ways in which it can fail.
+enum class SignInState {
+    None,
+    InBrowser,
+    Fetching,
+    Complete,
+    NotSetUp,
+    Refused,
+    Unreadable,
+    NoAvatar,
+    NoBrowser
+};
 
 /// The game's one link to the Vexlo platform, for the whole launch: it signs the player in, holds their
 /// avatars and items, and reads and writes legacy records. Answers come in later frames; a failed read gives

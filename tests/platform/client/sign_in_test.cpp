@@ -107,6 +107,15 @@ TEST_F(PlatformSignIn, EndsWithAReasonWhateverGoesWrong) {
     AwaitAnswer();
     ExpectFailure(FailureReason::ServiceDown, "VexloAuth- ");
 
+    // The page's address is enough to hear the token, so it is not in the log.
+    game.browserFailure = "xdg-open gave up with status 3";
+    StartLogin();
+    AwaitAnswer();
+    ExpectFailure(FailureReason::NoBrowser, "could not be opened: xdg-open gave up with status 3");
+    const std::string& page = game.openedUrls.back();
+    EXPECT_EQ(game.Logged(page.substr(page.find("roomId=") + 7, 36)), 0);
+    game.browserFailure.reset();
+
     game.options.platformFile = platform.SettingsFile(20, 0.05f);
     Restart();
     StartLogin();

@@ -102,6 +102,12 @@ TEST_F(PlatformGame, EveryFailureSaysSoAndCanBeTriedAgain) {
     platform.HangUp();
     ExpectWayOn("could not sign you in");
 
+    game.browserFailure = "xdg-open cannot be run (No such file or directory)";
+    game.Tap("SignIn");
+    platform.AwaitLogin(game);
+    ExpectWayOn("browser could not be opened");
+    game.browserFailure.reset();
+
     game.Tap("SignIn");
     platform.AnswerLogin(game, FakePlatform::IdToken(FakePlatform::Claims(), true));
     ExpectWayOn("could not sign you in");

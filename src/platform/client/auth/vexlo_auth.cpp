@@ -77,7 +77,10 @@ void VexloAuth::OnSocketEvent(const WebSocketEvent& event) {
         case WebSocketEvent::Kind::Opened:
             attempt->socket->Send(SocketMessage{.data = {attempt->roomId}}.ToJson());
             attempt->deadline = std::chrono::steady_clock::now() + PlatformSettings::Current()->loginWait;
-            System().OpenUrl(attempt->page);
+            // The page's address holds the room, which is all it takes to hear the token: it is never logged.
+            System().OpenUrl(attempt->page, *attempt, [this](const std::string& why) {
+                Fail({FailureReason::NoBrowser, "the login page could not be opened: " + why});
+            });
             break;
         case WebSocketEvent::Kind::Message:
             if (const auto token = TokenInSocketMessage(event.text))
