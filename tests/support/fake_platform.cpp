@@ -157,6 +157,10 @@ void FakePlatform::AwaitLogin(GameDriver& game) {
 
 void FakePlatform::Push(const std::string& frame) { server->room->stream.write(boost::asio::buffer(frame)); }
 
+void FakePlatform::CloseRoom() {
+    server->room->stream.async_close(beast::websocket::close_code::normal, [](beast::error_code) {});
+}
+
 void FakePlatform::HangUp() { server->room->stream.next_layer().close(); }
 
 void FakePlatform::AnswerLogin(GameDriver& game, const std::string& token) {

@@ -50,8 +50,10 @@ public:
 
     /// Waits until the game has joined a room, and throws if it never does.
     void AwaitLogin(GameDriver& game);
-    /// Sends a frame to the room that was joined last, or closes its socket.
+    /// Sends a frame to the room that was joined last, closes the room as it should be closed, or just drops
+    /// its connection.
     void Push(const std::string& frame);
+    void CloseRoom();
     void HangUp();
 
     /// The claims of a good id token, and a token with such claims under the platform's key or a stranger's.

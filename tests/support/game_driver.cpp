@@ -59,7 +59,8 @@ TempFolder::~TempFolder() {
 }
 
 GameDriver::GameDriver(GameOptions given)
-    : options(std::move(given)), keyring(std::make_shared<MemoryCredentialStore>()) {
+    : options(std::move(given)),
+      keyring(options.keyring ? options.keyring : std::make_shared<MemoryCredentialStore>()) {
     if (options.dataFolder.empty()) options.dataFolder = ownFolder.Path();
     Launch();
 }

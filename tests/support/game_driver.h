@@ -39,6 +39,8 @@ struct GameOptions {
     std::filesystem::path platformFile;
     /// False for the engine alone, without the game's types and start-up hooks.
     bool withGame = true;
+    /// An empty one, kept in memory, when null.
+    std::shared_ptr<CredentialStore> keyring;
 };
 
 /// Runs the real game without a window on a manual 60 Hz clock, and plays it through input events.

@@ -11,10 +11,11 @@ namespace {
 using nlohmann::json;
 using Testing::FakePlatform;
 
-VexloEntities::VexloUser Check(const std::string& token) {
+VexloEntities::VexloUser Check(const std::string& token,
+                               std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) {
     const TokenTrust trust{
         "https://login.test", "verdan-tests", {"not a key", FakePlatform::VerificationKey()}};
-    return CheckIdToken(token, trust, std::chrono::system_clock::now());
+    return CheckIdToken(token, trust, now);
 }
 
 /// A null removes the claim.
@@ -66,12 +67,29 @@ TEST(IdToken, IsRefusedForTheRightReason) {
         {"eyJhbGciOiJub25lIn0" + payload + ".", "ES256"},
         {shared.signature(), "ES256"},
         {good + ".", "not a JSON Web Token"},
+        {good.substr(0, good.find('.')) + "A" + good.substr(good.find('.')), "not a JSON Web Token"},
         {"", "not a JSON Web Token"},
     };
     for (const auto& row : rows)
         EXPECT_THAT([&] { Check(row.token); },
                     testing::ThrowsMessage<VexloUtils::FormatError>(testing::HasSubstr(row.reason)))
             << row.token;
+}
+
+TEST(IdToken, HoldsFromItsNotBeforeUntilItsExpiry) {
+    const std::string token = TokenWith({{"nbf", 1000}, {"exp", 2000}});
+    const struct {
+        int second;
+        const char* refusal;
+    } rows[] = {{999, "not valid yet"}, {1000, nullptr}, {1999, nullptr}, {2000, "expired"}};
+    for (const auto& [second, refusal] : rows) {
+        const auto check = [&] { Check(token, std::chrono::system_clock::from_time_t(second)); };
+        if (refusal)
+            EXPECT_THAT(check, testing::ThrowsMessage<VexloUtils::FormatError>(testing::HasSubstr(refusal)))
+                << second;
+        else
+            EXPECT_NO_THROW(check()) << second;
+    }
 }
 
 }  // namespace

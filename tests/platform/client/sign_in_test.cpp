@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "client_fixture.h"
 #include "engine/net/credential_store.h"
@@ -76,12 +77,19 @@ TEST_F(PlatformSignIn, ALinkCountsOnlyWhileASignInIsUnderWay) {
 }
 
 TEST_F(PlatformSignIn, TheFirstAnswerDecides) {
-    StartLogin();
-    platform.AnswerLogin(game, token);
-    platform.HangUp();
-    AwaitAnswer();
-    game.Step(3);
-    EXPECT_THAT(failures, IsEmpty());
+    // Even when the room's end reaches the game in the same frame as the token.
+    for (const auto end : {&FakePlatform::CloseRoom, &FakePlatform::HangUp}) {
+        StartLogin();
+        platform.AnswerLogin(game, token);
+        (platform.*end)();
+        for (int wait = 0; wait < 30; ++wait) {
+            platform.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        AwaitAnswer();
+        game.Step(3);
+        EXPECT_THAT(failures, IsEmpty());
+    }
 
     StartLogin();
     platform.AwaitLogin(game);
@@ -155,6 +163,7 @@ TEST_F(PlatformSignIn, IsNotSetUpWithoutUsableSettings) {
         {R"({"analytics": {"track": "http://10.0.0.1#@127.0.0.1/"}})", R"("track")"},
         {R"({"login": {"keys": ["secret"]}})", "P-256"},
         {R"({"requestSeconds": 0})", "time limit"},
+        {R"({"requestSeconds": 86401})", "time limit"},
         {R"({"analitics": {}})", "analitics"},
     };
     for (const auto& [change, complaint] : rows) {
@@ -165,6 +174,15 @@ TEST_F(PlatformSignIn, IsNotSetUpWithoutUsableSettings) {
         EXPECT_FALSE(VexloCore::IsSetUp()) << change;
         EXPECT_THAT(std::exchange(game.errors, {}),
                     ElementsAre(AllOf(HasSubstr("platform.yaml:"), HasSubstr(complaint))));
+    }
+
+    for (const char* change : {R"({"chain": {"node": "http://127.1.2.3:8545/"}})",
+                               R"({"legacy": {"service": "http://[::1]:9/asset-legacy"}})"}) {
+        auto settings = good;
+        settings.merge_patch(nlohmann::json::parse(change));
+        std::ofstream(game.options.platformFile) << settings.dump(2);
+        Restart();
+        EXPECT_TRUE(VexloCore::IsSetUp()) << change;
     }
 
     std::filesystem::remove(game.options.platformFile);

@@ -1,5 +1,6 @@
 #include "support/sign_in.h"
 
+#include "engine/net/credential_store.h"
 #include "platform/game/avatar_menu.h"
 #include "platform/game/vexlo_avatar_ui.h"
 #include "support/local_platform.h"
@@ -155,6 +156,13 @@ TEST_F(PlatformGame, WithoutTheDeepLinkEverySignInSaysSo) {
 
 TEST_F(PlatformGame, AnAnswerThatComesAfterCancellingSignsNobodyIn) {
     BeginSignIn();
+    platform.AwaitLogin(game);
+    game.Tap("Cancel");
+    System().ReceiveLink("verdanblocks://auth?token=" + FakePlatform::IdToken());
+    ServeFor(0.5);
+    EXPECT_FALSE(System().Credentials().Read("lastVexloUserToken_vexlo-verdan"));
+
+    game.Tap("SignIn");
     platform.AnswerLogin(game);
     ASSERT_TRUE(Serve([&] { return game.Shows("Fetching"); }));
     game.Tap("Cancel");
@@ -296,6 +304,35 @@ TEST_F(PlatformGame, TheDinosaurIsKnownBeforeAnyCardIsPicked) {
     ASSERT_TRUE(platform.Serve(game, ShowsCards));
     AwaitRecords(game, platform, "vexlo-dino");
     EXPECT_TRUE(Manager().GetDinoAchieve());
+}
+
+TEST_F(PlatformGame, ASignInLaterInTheRunAsksAfterTheDinosaurAtOnce) {
+    SignIn(game, platform);
+    const auto dinosaurReads = [&] {
+        return std::ranges::count_if(platform.RequestsTo("/asset-legacy/"), [](const auto& request) {
+            return request.target.find("vexlo-dino") != std::string::npos;
+        });
+    };
+    const auto before = dinosaurReads();
+    Manager().LoginUser();
+    EXPECT_TRUE(Serve([&] { return dinosaurReads() > before; }));
+}
+
+TEST(PlatformPanel, GoesOnToThePageWhenTheKeyringStaysLocked) {
+    struct LockedKeyring : MemoryCredentialStore {
+        bool IsBusy() const override { return true; }
+    };
+    FakePlatform platform;
+    TestGame game(
+        {.scene = 1, .platformFile = platform.SettingsFile(), .keyring = std::make_shared<LockedKeyring>()});
+    game.Tap("Avatar");
+    game.Tap("SignIn");
+    game.Wait(15);
+    EXPECT_TRUE(game.Shows("Fetching"));
+    EXPECT_THAT(platform.socketMessages, IsEmpty());
+    game.Wait(6);
+    platform.AwaitLogin(game);
+    EXPECT_TRUE(game.Shows("browser"));
 }
 
 TEST(LiveMenu, SignsInAndLearnsOfTheDinosaur) {
